@@ -1,0 +1,69 @@
+// Raw files through POSIX. There is no share mode here: a file being written can still be
+// opened by another program, which Windows would refuse.
+#include "platform/raw_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+Raw_File Raw_Open(const char* path, Raw_Access access)
+{
+  int fd;
+  if (access == Raw_Access_Read) {
+    fd = open(path, O_RDONLY | O_CLOEXEC);
+  } else {
+    fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
+  return fd < 0 ? Raw_File_None : static_cast<Raw_File>(fd);
+}
+
+long Raw_Read(Raw_File file, void* data, size_t n)
+{
+  for (;;) {
+    const ssize_t got = read(static_cast<int>(file), data, n);
+    if (got >= 0) {
+      return static_cast<long>(got);
+    }
+    if (errno != EINTR) {
+      return -1;
+    }
+  }
+}
+
+bool Raw_Write(Raw_File file, const void* data, size_t n)
+{
+  const char* bytes = static_cast<const char*>(data);
+  while (n > 0) {
+    const ssize_t put = write(static_cast<int>(file), bytes, n);
+    if (put < 0 && errno == EINTR) {
+      continue;
+    }
+    if (put <= 0) {
+      return false;
+    }
+    bytes += put;
+    n -= static_cast<size_t>(put);
+  }
+  return true;
+}
+
+bool Raw_Sync(Raw_File file)
+{
+  return fsync(static_cast<int>(file)) == 0;
+}
+
+void Raw_Close(Raw_File file)
+{
+  close(static_cast<int>(file));
+}
+
+bool Raw_Remove(const char* path)
+{
+  return unlink(path) == 0;
+}
+
+bool Raw_Replace(const char* from, const char* to)
+{
+  return rename(from, to) == 0;
+}

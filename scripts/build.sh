@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds one tree: native, asan (native with AddressSanitizer and
+# UndefinedBehaviorSanitizer) or win32 (MinGW-w64 i686). Usage: scripts/build.sh TREE...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+for tree in "$@"; do
+  case "$tree" in
+    native) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    asan)   options=(-DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_SANITIZE=ON) ;;
+    win32)  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake) ;;
+    *) echo "build: unknown tree $tree" >&2; exit 2 ;;
+  esac
+  cmake -S . -B "build/$tree" -G Ninja "${options[@]}" ${BRENMOOR_CMAKE_OPTIONS:-} >/dev/null
+  cmake --build "build/$tree"
+done

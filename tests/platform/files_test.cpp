@@ -1,0 +1,182 @@
+// The buffered file streams: modes, lines, numbers, failures and sharing.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform_target.h"
+#include "tests/platform/byte_cases.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class Files : public Temp_Folder_Test {};
+
+std::string Read_In_Blocks(const char* path, const char* mode, size_t block)
+{
+  File_Stream stream;
+  if (!File_Open(&stream, path, mode)) {
+    return "<not opened>";
+  }
+  std::string delivered;
+  std::vector<char> piece(block);
+  for (;;) {
+    const size_t got = File_Read(&stream, piece.data(), block);
+    delivered.append(piece.data(), got);
+    if (got < block) {
+      break;
+    }
+  }
+  File_Close(&stream);
+  return delivered;
+}
+
+void Write_With(const char* path, const char* mode, const std::string& bytes)
+{
+  File_Stream stream;
+  ASSERT_TRUE(File_Open(&stream, path, mode));
+  ASSERT_TRUE(File_Write(&stream, bytes.data(), bytes.size()));
+  ASSERT_TRUE(File_Close(&stream));
+}
+
+}  // namespace
+
+TEST_F(Files, Binary_Modes_Pass_Every_Byte_Unchanged)
+{
+  for (const Byte_Case& c : Text_Mode_Cases()) {
+    Write_With("data.bin", "wb", c.bytes);
+    ASSERT_EQ(Escape_Bytes(c.bytes), Escape_Bytes(Read_Bytes("data.bin"))) << c.name;
+    ASSERT_EQ(c.bytes, Read_In_Blocks("data.bin", "rb", 13)) << c.name;
+  }
+}
+
+TEST_F(Files, Text_Round_Trip_Gives_Back_What_Was_Written_Up_To_Ctrl_Z)
+{
+  Write_With("data.txt", "w", "one\ntwo\r\nthree\x1a" "four\n");
+  EXPECT_EQ("one\r\ntwo\r\r\nthree\x1a" "four\r\n", Read_Bytes("data.txt"));
+  EXPECT_EQ("one\ntwo\r\nthree", Read_In_Blocks("data.txt", "r", 5));
+}
+
+TEST_F(Files, Read_Line_Stops_After_Lf_Or_At_The_Size_Like_Fgets)
+{
+  Write_Bytes("lines.txt", "short\r\n0123456789abcdef\r\nlast");
+  File_Stream stream;
+  ASSERT_TRUE(File_Open(&stream, "lines.txt", "r"));
+  char line[8];
+  const char* expected[] = {"short\n", "0123456", "789abcd", "ef\n", "last"};
+  for (const char* want : expected) {
+    ASSERT_NE(nullptr, File_Read_Line(&stream, line, sizeof line));
+    EXPECT_STREQ(want, line);
+  }
+  EXPECT_EQ(nullptr, File_Read_Line(&stream, line, sizeof line));
+  File_Close(&stream);
+}
+
+TEST_F(Files, Read_Int_Reads_Like_The_Run_Time_Percent_D)
+{
+  struct Case {
+    const char* text;
+    bool read;
+    int value;
+    int next;  // the byte left unread after the number
+  } cases[] = {
+      {"3\nabc", true, 3, '\n'},        {"  \r\n -12x", true, -12, 'x'}, {"+7", true, 7, File_End},
+      {"abc", false, 0, 'a'},           {"", false, 0, File_End},         {"-", false, 0, File_End},
+      {"007 ", true, 7, ' '},           {"2147483647", true, 2147483647, File_End},
+  };
+  for (const Case& c : cases) {
+    Write_Bytes("count.txt", c.text);
+    File_Stream stream;
+    ASSERT_TRUE(File_Open(&stream, "count.txt", "r"));
+    int value = 0;
+    EXPECT_EQ(c.read, File_Read_Int(&stream, &value)) << c.text;
+    EXPECT_EQ(c.value, value) << c.text;
+    EXPECT_EQ(c.next, File_Get_Char(&stream)) << c.text;
+    File_Close(&stream);
+  }
+}
+
+TEST_F(Files, Skip_Space_Leaves_The_First_Other_Byte)
+{
+  Write_Bytes("space.txt", "5\r\n\r\n  \tpath\r\n");
+  File_Stream stream;
+  ASSERT_TRUE(File_Open(&stream, "space.txt", "r"));
+  int count = 0;
+  ASSERT_TRUE(File_Read_Int(&stream, &count));
+  File_Skip_Space(&stream);
+  char line[16];
+  ASSERT_NE(nullptr, File_Read_Line(&stream, line, sizeof line));
+  EXPECT_STREQ("path\n", line);
+  File_Close(&stream);
+}
+
+TEST_F(Files, Print_Formats_Into_The_File_And_Refuses_To_Cut)
+{
+  File_Stream stream;
+  ASSERT_TRUE(File_Open(&stream, "out.txt", "w"));
+  EXPECT_TRUE(File_Print(&stream, "%d\n", 42));
+  std::string huge(2000, 'x');
+  EXPECT_FALSE(File_Print(&stream, "%s", huge.c_str()));
+  EXPECT_FALSE(File_Close(&stream));
+
+}
+
+TEST_F(Files, Opening_Fails_For_A_Missing_File_A_Missing_Folder_Or_An_Unknown_Mode)
+{
+  File_Stream stream;
+  EXPECT_FALSE(File_Open(&stream, "missing.txt", "r"));
+  EXPECT_FALSE(File_Open(&stream, "no-such-folder/out.txt", "w"));
+  EXPECT_FALSE(File_Open(&stream, "out.txt", "a"));
+  EXPECT_FALSE(File_Exists("out.txt"));
+}
+
+TEST_F(Files, Writing_Empties_An_Existing_File_And_Remove_Deletes_It)
+{
+  Write_Bytes("old.txt", "old contents");
+  Write_With("old.txt", "wb", "new");
+  EXPECT_EQ("new", Read_Bytes("old.txt"));
+  EXPECT_TRUE(File_Remove("old.txt"));
+  EXPECT_FALSE(File_Exists("old.txt"));
+  EXPECT_FALSE(File_Remove("old.txt"));
+}
+
+TEST_F(Files, A_Full_Disk_Fails_The_Writes_And_The_Close)
+{
+  if (Platform_Is_Windows) {
+    GTEST_SKIP() << "Windows has no always-full device; the POSIX build checks this path";
+  }
+  File_Stream stream;
+  ASSERT_TRUE(File_Open(&stream, "/dev/full", "wb"));
+  const std::string block(File_Buffer_Size * 2, 'z');
+  EXPECT_FALSE(File_Write(&stream, block.data(), block.size()));
+  EXPECT_FALSE(File_Close(&stream));
+}
+
+TEST_F(Files, A_File_Being_Written_Is_Shared_With_No_Other_Opener_On_Windows)
+{
+  File_Stream writer;
+  ASSERT_TRUE(File_Open(&writer, "held.txt", "w"));
+  File_Stream other;
+  const bool reader_opened = File_Open(&other, "held.txt", "r");
+  if (reader_opened) {
+    File_Close(&other);
+  }
+  // POSIX has no share modes: there the second opener gets the file.
+  EXPECT_EQ(!Platform_Is_Windows, reader_opened);
+  File_Close(&writer);
+
+  File_Stream first_reader;
+  ASSERT_TRUE(File_Open(&first_reader, "held.txt", "r"));
+  File_Stream second_reader;
+  EXPECT_TRUE(File_Open(&second_reader, "held.txt", "rb")) << "readers share the file";
+  File_Close(&second_reader);
+  File_Close(&first_reader);
+}
+
+TEST_F(Files, Replace_Puts_A_New_File_In_Place_Of_An_Old_One)
+{
+  Write_Bytes("target.txt", "old");
+  Write_Bytes("target.new", "new");
+  EXPECT_TRUE(Raw_Replace("target.new", "target.txt"));
+  EXPECT_EQ("new", Read_Bytes("target.txt"));
+  EXPECT_FALSE(File_Exists("target.new"));
+}

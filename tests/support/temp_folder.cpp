@@ -1,0 +1,75 @@
+// Temporary folders for tests, through the standard library's file system.
+#include "tests/support/temp_folder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace fs = std::filesystem;
+
+void Temp_Folder_Test::SetUp()
+{
+  previous_ = fs::current_path().string();
+  std::random_device seed;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = fs::temp_directory_path() /
+                         ("brenmoor-" + std::string(info->name()).substr(0, 40) + "-" +
+                          std::to_string(seed() % 1000000));
+    std::error_code error;
+    if (fs::create_directory(candidate, error)) {
+      folder_ = candidate.string();
+      break;
+    }
+  }
+  ASSERT_FALSE(folder_.empty()) << "no temporary folder could be made";
+  fs::current_path(folder_);
+}
+
+void Temp_Folder_Test::TearDown()
+{
+  std::error_code error;
+  fs::current_path(previous_, error);
+  if (!folder_.empty()) {
+    fs::remove_all(folder_, error);
+  }
+}
+
+std::string Read_Bytes(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write_Bytes(const std::string& path, const std::string& bytes)
+{
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool File_Exists(const std::string& path)
+{
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+std::string Escape_Bytes(const std::string& bytes)
+{
+  std::string shown;
+  for (unsigned char byte : bytes) {
+    if (byte == '\r') {
+      shown += "\\r";
+    } else if (byte == '\n') {
+      shown += "\\n";
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      char hex[8];
+      snprintf(hex, sizeof hex, "\\x%02x", byte);
+      shown += hex;
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  return shown;
+}

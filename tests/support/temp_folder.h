@@ -1,0 +1,26 @@
+// A fresh, empty folder made current for the length of one test, and small file helpers.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+class Temp_Folder_Test : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The folder's absolute path, without a closing separator.
+  const std::string& Folder() const { return folder_; }
+
+private:
+  std::string folder_;
+  std::string previous_;
+};
+
+// Whole-file helpers in binary, so tests see the bytes on disk.
+std::string Read_Bytes(const std::string& path);
+void Write_Bytes(const std::string& path, const std::string& bytes);
+bool File_Exists(const std::string& path);
+
+// Shows bytes with control characters escaped, so a failing comparison says what differs.
+std::string Escape_Bytes(const std::string& bytes);
