@@ -1,0 +1,15 @@
+// The updater's transfer layer: one HTTP/1.0 request into a raw response file, and the body of
+// an accepted response copied into its destination.
+#pragma once
+
+// Sends one request for `directory` + `file_name` to `host` (a dotted IPv4 address or a name)
+// at Update_Server_Port, and writes everything the server sends until it closes into
+// `response_path` (text mode unless `binary`). `body` and `response_path` may be null.
+// Returns 0 on success, 1 on failure (a diagnostic line on standard output where one applies).
+int Http_Request(const char* host, const char* directory, const char* file_name, const char* body,
+                 const char* response_path, bool binary);
+
+// Accepts the response in `response_path` only when its first line begins with
+// "HTTP/1.1 200 OK", skips its header and copies its body into `destination`. Returns 0 when the
+// destination holds the body, 1 otherwise (a message box when the destination failed).
+int Save_Response_Body(const char* destination, const char* response_path, bool binary);
