@@ -136,9 +136,9 @@ TEST(Quote_Arguments, Quotes_Only_What_Needs_It)
 TEST(Quote_Arguments, Fails_Empty_When_The_Line_Does_Not_Fit)
 {
   const char* argv[] = {"launcher", "abc"};
-  char line[12];
-  EXPECT_FALSE(Quote_Arguments(2, argv, line, sizeof line));
+  char line[13];
+  EXPECT_FALSE(Quote_Arguments(2, argv, line, 12));
   EXPECT_STREQ("", line);
-  EXPECT_TRUE(Quote_Arguments(2, argv, line, 13));
+  EXPECT_TRUE(Quote_Arguments(2, argv, line, sizeof line));
   EXPECT_STREQ("launcher abc", line);
 }
