@@ -2,6 +2,12 @@
 // an accepted response copied into its destination.
 #pragma once
 
+// How long a request waits for its connection, and for each further step (a piece sent, a
+// piece received) before it gives up with the usual diagnostic. Built in from the build
+// settings BRENMOOR_CONNECT_TIMEOUT_MS and BRENMOOR_IDLE_TIMEOUT_MS; tests shorten them.
+extern int Http_Connect_Timeout_Ms;
+extern int Http_Idle_Timeout_Ms;
+
 // Sends one request for `directory` + `file_name` to `host` (a dotted IPv4 address or a name)
 // at Update_Server_Port, and writes everything the server sends until it closes into
 // `response_path` (text mode unless `binary`). `body` and `response_path` may be null.

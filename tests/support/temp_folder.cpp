@@ -7,6 +7,8 @@
 #include <iterator>
 #include <random>
 
+#include "platform_target.h"
+
 namespace fs = std::filesystem;
 
 void Temp_Folder_Test::SetUp()
@@ -53,6 +55,13 @@ bool File_Exists(const std::string& path)
 {
   std::error_code error;
   return fs::exists(path, error);
+}
+
+const char* Full_Disk_Path()
+{
+  const char* path = Platform_Is_Windows ? "Z:\\dev\\full" : "/dev/full";
+  std::ofstream probe(path, std::ios::binary);
+  return probe.is_open() ? path : nullptr;
 }
 
 std::string Escape_Bytes(const std::string& bytes)

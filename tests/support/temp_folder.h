@@ -22,5 +22,9 @@ std::string Read_Bytes(const std::string& path);
 void Write_Bytes(const std::string& path, const std::string& bytes);
 bool File_Exists(const std::string& path);
 
+// A file whose every write fails as on a full disk: Linux's /dev/full, reached under Wine through
+// the drive Z:, which maps the Unix root. nullptr where it cannot be opened.
+const char* Full_Disk_Path();
+
 // Shows bytes with control characters escaped, so a failing comparison says what differs.
 std::string Escape_Bytes(const std::string& bytes);

@@ -1,0 +1,234 @@
+// Http_Request: one HTTP/1.0 request on a connection of its own, and everything the server
+// sends until it closes written raw into the response file.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "launcher/http_transfer.h"
+#include "launcher/response_meter.h"
+#include "launcher/update_server.h"
+#include "platform/files.h"
+#include "platform/sockets.h"
+
+#ifndef BRENMOOR_CONNECT_TIMEOUT_MS
+#error "the build must define BRENMOOR_CONNECT_TIMEOUT_MS and BRENMOOR_IDLE_TIMEOUT_MS"
+#endif
+
+int Http_Connect_Timeout_Ms = BRENMOOR_CONNECT_TIMEOUT_MS;
+int Http_Idle_Timeout_Ms = BRENMOOR_IDLE_TIMEOUT_MS;
+
+namespace {
+
+// The one buffer of a request: each piece of the request is formatted into it, and each
+// received piece lands in it.
+const size_t Transfer_Buffer_Size = 1024;
+const int Request_Pieces = 4;
+// More addresses than any name of the update server has; the rest of a longer list is unused.
+const int Max_Addresses = 32;
+
+struct Request_Text {
+  const char* method;
+  const char* directory;
+  const char* file_name;
+  const char* body;
+};
+
+void Diagnostic(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Diagnostic(const char* format, ...)
+{
+  va_list values;
+  va_start(values, format);
+  vprintf(format, values);
+  va_end(values);
+  fflush(stdout);
+}
+
+// Formats piece `index` into the cleared buffer; false when its text would not fit whole.
+bool Format_Piece(char* buffer, int index, const Request_Text& request)
+{
+  memset(buffer, 0, Transfer_Buffer_Size);
+  int length = -1;
+  switch (index) {
+  case 0:
+    length = snprintf(buffer, Transfer_Buffer_Size, "%s %s%s HTTP/1.0\r\n", request.method,
+                      request.directory, request.file_name);
+    break;
+  case 1:
+    length = snprintf(buffer, Transfer_Buffer_Size,
+                      "Content-Type:application/x-www-form-urlencoded\r\n");
+    break;
+  case 2:
+    length = snprintf(buffer, Transfer_Buffer_Size, "Content-Length: %d\r\n\r\n",
+                      static_cast<int>(strlen(request.body)));
+    break;
+  case 3:
+    length = snprintf(buffer, Transfer_Buffer_Size, "%s\r\n\r\n", request.body);
+    break;
+  }
+  return length >= 0 && static_cast<size_t>(length) < Transfer_Buffer_Size;
+}
+
+// A request with a piece too long for the buffer is refused before anything is sent: a cut
+// piece would be a different request.
+bool Pieces_Fit(char* buffer, const Request_Text& request)
+{
+  for (int index = 0; index < Request_Pieces; ++index) {
+    if (!Format_Piece(buffer, index, request)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Closes *socket and opens another in its place; on failure *socket is Socket_None.
+bool Replace_Socket(Socket_Handle* socket)
+{
+  Socket_Close(*socket);
+  *socket = Socket_Open_Stream();
+  if (*socket == Socket_None) {
+    Diagnostic("socket : %d\n", Socket_Last_Error());
+    return false;
+  }
+  return true;
+}
+
+// Tries the addresses in order. A connect that timed out leaves its socket mid-attempt on
+// every target, so each address after the first gets a fresh socket.
+bool Connect_Any(Socket_Handle* socket, const uint32_t* addresses, int count)
+{
+  int error = 0;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !Replace_Socket(socket)) {
+      return false;
+    }
+    if (Socket_Connect(*socket, addresses[i], Update_Server_Port, Http_Connect_Timeout_Ms)) {
+      return true;
+    }
+    error = Socket_Last_Error();
+  }
+  Diagnostic("connect : %d\n", error);
+  return false;
+}
+
+// A dotted address is connected as it stands; a name is looked up first.
+bool Connect_To_Host(Socket_Handle* socket, const char* host)
+{
+  uint32_t addresses[Max_Addresses];
+  if (Socket_Parse_Dotted(host, &addresses[0])) {
+    return Connect_Any(socket, addresses, 1);
+  }
+  int error = 0;
+  const int count = Socket_Resolve(host, addresses, Max_Addresses, &error);
+  if (count < 0) {
+    if (error == Socket_Error_Host_Not_Found) {
+      Diagnostic("host not found : %s\n", host);
+    }
+    return false;
+  }
+  return Connect_Any(socket, addresses, count);
+}
+
+// The system may take part of a piece; the rest follows until the piece is sent whole.
+bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
+{
+  while (n > 0) {
+    const long sent = Socket_Send(socket, data, n, Http_Idle_Timeout_Ms);
+    if (sent < 0) {
+      Diagnostic("send : %d\n", Socket_Last_Error());
+      return false;
+    }
+    data += sent;
+    n -= static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+bool Send_Request(Socket_Handle socket, char* buffer, const Request_Text& request)
+{
+  for (int index = 0; index < Request_Pieces; ++index) {
+    Format_Piece(buffer, index, request);
+    if (!Send_Whole(socket, buffer, strlen(buffer))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Receives until the server closes. The request fails when a piece fails to arrive or to be
+// written (a full disk), and when the body fell short of the length its header declared: the
+// server closed early, and a cut file must not pass for a whole one.
+int Receive_Response(Socket_Handle socket, char* buffer, const char* response_path, bool binary)
+{
+  File_Stream file;
+  if (!File_Open(&file, response_path, binary ? "wb" : "w")) {
+    return 1;
+  }
+  Response_Meter meter;
+  Response_Meter_Reset(&meter);
+  bool received = true;
+  for (;;) {
+    memset(buffer, 0, Transfer_Buffer_Size);
+    const long got = Socket_Receive(socket, buffer, Transfer_Buffer_Size, Http_Idle_Timeout_Ms);
+    if (got < 0) {
+      Diagnostic("recv : %d\n", Socket_Last_Error());
+      received = false;
+      break;
+    }
+    if (got == 0) {
+      break;
+    }
+    Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
+    if (!File_Write(&file, buffer, static_cast<size_t>(got))) {
+      received = false;
+      break;
+    }
+  }
+  const bool written = File_Close(&file);
+  return (received && written && !Response_Meter_Cut_Short(&meter)) ? 0 : 1;
+}
+
+int Exchange(Socket_Handle* socket, const char* host, char* buffer, const Request_Text& request,
+             const char* response_path, bool binary)
+{
+  if (!Connect_To_Host(socket, host) || !Send_Request(*socket, buffer, request)) {
+    return 1;
+  }
+  if (response_path == nullptr) {
+    return 0;
+  }
+  return Receive_Response(*socket, buffer, response_path, binary);
+}
+
+}  // namespace
+
+int Http_Request(const char* host, const char* directory, const char* file_name, const char* body,
+                 const char* response_path, bool binary)
+{
+  if (host == nullptr || directory == nullptr || file_name == nullptr) {
+    return 1;
+  }
+  Request_Text request = {"GET", directory, file_name, body != nullptr ? body : ""};
+  if (request.body[0] != '\0') {
+    request.method = "POST";
+  }
+  char buffer[Transfer_Buffer_Size];
+  if (!Pieces_Fit(buffer, request)) {
+    return 1;
+  }
+  if (!Sockets_Start()) {
+    Diagnostic("WSAStartup failed\n");
+    return 1;
+  }
+  Socket_Handle socket = Socket_Open_Stream();
+  int result = 1;
+  if (socket == Socket_None) {
+    Diagnostic("socket : %d\n", Socket_Last_Error());
+  } else {
+    result = Exchange(&socket, host, buffer, request, response_path, binary);
+  }
+  if (socket != Socket_None) {
+    Socket_Close(socket);
+  }
+  Sockets_End();
+  return result;
+}

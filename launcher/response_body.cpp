@@ -1,0 +1,111 @@
+// Save_Response_Body: the status test, the header skip and the copy of the body into its
+// destination, with the message box that tells the user when the destination failed.
+#include <cstdio>
+#include <cstring>
+
+#include "launcher/http_transfer.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+namespace {
+
+const char Accepted_Status[] = "HTTP/1.1 200 OK";
+const size_t Status_Line_Size = 256;
+// The copy goes in blocks; the bytes written are those of a copy one character at a time.
+const size_t Copy_Block_Size = 4096;
+// Longer than any destination a file-list line can name (252 bytes).
+const size_t Max_Destination_Length = 1024;
+// "の保存に失敗しました" (failed to save ...), 20 bytes
+const char Save_Failed_Suffix[] =
+    "\x82\xcc\x95\xdb\x91\xb6\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
+// "ダウンロードエラー" (download error)
+const char Save_Failed_Caption[] =
+    "\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x83\x47\x83\x89\x81\x5b";
+
+// The first line, read in text mode whatever the transfer, must begin with the accepted status.
+bool Status_Accepted(const char* response_path)
+{
+  File_Stream file;
+  if (!File_Open(&file, response_path, "r")) {
+    return false;
+  }
+  char line[Status_Line_Size];
+  const bool has_line = File_Read_Line(&file, line, sizeof line) != nullptr;
+  File_Close(&file);
+  const size_t compared = sizeof Accepted_Status - 1;
+  return has_line && strlen(line) >= compared && memcmp(line, Accepted_Status, compared) == 0;
+}
+
+// Reads past the fourth CR or LF in a row. false when the response ends first: its header never
+// ended, the connection was cut inside it, and there is no body to save.
+bool Skip_Header(File_Stream* file)
+{
+  int line_end_run = 0;
+  while (line_end_run < 4) {
+    const int c = File_Get_Char(file);
+    if (c == File_End) {
+      return false;
+    }
+    line_end_run = (c == '\r' || c == '\n') ? line_end_run + 1 : 0;
+  }
+  return true;
+}
+
+bool Copy_Body(File_Stream* from, File_Stream* to)
+{
+  char block[Copy_Block_Size];
+  for (;;) {
+    const size_t got = File_Read(from, block, sizeof block);
+    if (got == 0) {
+      return true;
+    }
+    if (!File_Write(to, block, got)) {
+      return false;
+    }
+  }
+}
+
+void Tell_Save_Failed(const char* destination)
+{
+  char message[Max_Destination_Length + sizeof Save_Failed_Suffix];
+  snprintf(message, sizeof message, "%.*s%s", static_cast<int>(Max_Destination_Length),
+           destination, Save_Failed_Suffix);
+  Message_Box(nullptr, message, Save_Failed_Caption, Box_Style_Ok);
+}
+
+// Creates the destination and copies the rest of `response` into it. The destination is closed
+// before the box is shown, so a write that only fails when the last block goes to disk counts.
+int Write_Destination(const char* destination, File_Stream* response, bool binary)
+{
+  File_Stream target;
+  if (!File_Open(&target, destination, binary ? "wb" : "w")) {
+    Tell_Save_Failed(destination);
+    return 1;
+  }
+  const bool copied = Copy_Body(response, &target);
+  const bool closed = File_Close(&target);
+  if (!copied || !closed) {
+    Tell_Save_Failed(destination);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Save_Response_Body(const char* destination, const char* response_path, bool binary)
+{
+  if (destination == nullptr || response_path == nullptr || !Status_Accepted(response_path)) {
+    return 1;
+  }
+  File_Stream response;
+  if (!File_Open(&response, response_path, binary ? "rb" : "r")) {
+    return 1;
+  }
+  int result = 1;
+  if (Skip_Header(&response)) {
+    result = Write_Destination(destination, &response, binary);
+  }
+  File_Close(&response);
+  return result;
+}

@@ -1,0 +1,282 @@
+// BSD sockets, reporting failures with Windows Sockets numbers.
+#include "platform/sockets.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+Socket_Resolver Socket_Test_Resolver = nullptr;
+
+namespace {
+
+// Per thread, as WSAGetLastError is: a test peer runs beside the client on its own thread.
+thread_local int last_error = 0;
+
+// The BSD errno values that Windows Sockets numbers as 10000 + the BSD value; Linux numbers
+// them differently, hence the table.
+struct Errno_Entry {
+  int errno_value;
+  int wsa_value;
+};
+const Errno_Entry Errno_Table[] = {
+    {EINTR, 10004},           {EBADF, 10009},           {EACCES, 10013},
+    {EFAULT, 10014},          {EINVAL, 10022},          {EMFILE, 10024},
+    {EWOULDBLOCK, 10035},     {EINPROGRESS, 10036},     {EALREADY, 10037},
+    {ENOTSOCK, 10038},        {EDESTADDRREQ, 10039},    {EMSGSIZE, 10040},
+    {EPROTOTYPE, 10041},      {ENOPROTOOPT, 10042},     {EPROTONOSUPPORT, 10043},
+    {ESOCKTNOSUPPORT, 10044}, {EOPNOTSUPP, 10045},      {EPFNOSUPPORT, 10046},
+    {EAFNOSUPPORT, 10047},    {EADDRINUSE, 10048},      {EADDRNOTAVAIL, 10049},
+    {ENETDOWN, 10050},        {ENETUNREACH, 10051},     {ENETRESET, 10052},
+    {ECONNABORTED, 10053},    {ECONNRESET, 10054},      {ENOBUFS, 10055},
+    {EISCONN, 10056},         {ENOTCONN, 10057},        {ESHUTDOWN, 10058},
+    {EPIPE, 10058},           {ETOOMANYREFS, 10059},    {ETIMEDOUT, 10060},
+    {ECONNREFUSED, 10061},    {ELOOP, 10062},           {ENAMETOOLONG, 10063},
+    {EHOSTDOWN, 10064},       {EHOSTUNREACH, 10065},
+};
+
+int Translate_Errno(int value)
+{
+  for (const Errno_Entry& entry : Errno_Table) {
+    if (entry.errno_value == value) {
+      return entry.wsa_value;
+    }
+  }
+  return value;
+}
+
+int Translate_Resolver_Error(int value)
+{
+  switch (value) {
+  case EAI_NONAME: return Socket_Error_Host_Not_Found;
+#ifdef EAI_NODATA
+  case EAI_NODATA: return Socket_Error_No_Data;
+#endif
+  case EAI_AGAIN: return Socket_Error_Try_Again;
+  case EAI_FAIL: return Socket_Error_No_Recovery;
+  case EAI_SYSTEM: return Translate_Errno(errno);
+  default: return value;
+  }
+}
+
+bool Fail_With_Errno()
+{
+  last_error = Translate_Errno(errno);
+  return false;
+}
+
+int Fd(Socket_Handle socket)
+{
+  return static_cast<int>(socket);
+}
+
+// Waits until the socket is ready for `events`; false on a time-out or a failure.
+bool Wait_For(Socket_Handle socket, short events, int timeout_ms)
+{
+  pollfd entry = {Fd(socket), events, 0};
+  for (;;) {
+    const int ready = poll(&entry, 1, timeout_ms);
+    if (ready > 0) {
+      return true;
+    }
+    if (ready == 0) {
+      last_error = Socket_Error_Timed_Out;
+      return false;
+    }
+    if (errno != EINTR) {
+      return Fail_With_Errno();
+    }
+  }
+}
+
+bool Make_Non_Blocking(int fd)
+{
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+sockaddr_in Make_Address(uint32_t address, int port)
+{
+  sockaddr_in result;
+  memset(&result, 0, sizeof result);
+  result.sin_family = AF_INET;
+  result.sin_port = htons(static_cast<uint16_t>(port));
+  result.sin_addr.s_addr = address;
+  return result;
+}
+
+}  // namespace
+
+bool Sockets_Start()
+{
+  return true;
+}
+
+void Sockets_End()
+{
+}
+
+int Socket_Last_Error()
+{
+  return last_error;
+}
+
+Socket_Handle Socket_Open_Stream()
+{
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    Fail_With_Errno();
+    return Socket_None;
+  }
+  if (!Make_Non_Blocking(fd)) {
+    Fail_With_Errno();
+    close(fd);
+    return Socket_None;
+  }
+  return fd;
+}
+
+void Socket_Close(Socket_Handle socket)
+{
+  close(Fd(socket));
+}
+
+void Socket_Close_Reset(Socket_Handle socket)
+{
+  linger option = {1, 0};
+  setsockopt(Fd(socket), SOL_SOCKET, SO_LINGER, &option, sizeof option);
+  close(Fd(socket));
+}
+
+bool Socket_Parse_Dotted(const char* text, uint32_t* address)
+{
+  const in_addr_t parsed = inet_addr(text);
+  if (parsed == INADDR_NONE) {
+    return false;
+  }
+  *address = parsed;
+  return true;
+}
+
+int Socket_Resolve(const char* name, uint32_t* addresses, int capacity, int* error)
+{
+  if (Socket_Test_Resolver != nullptr) {
+    return Socket_Test_Resolver(name, addresses, capacity, error);
+  }
+  addrinfo hints;
+  memset(&hints, 0, sizeof hints);
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* list = nullptr;
+  const int status = getaddrinfo(name, nullptr, &hints, &list);
+  if (status != 0) {
+    *error = Translate_Resolver_Error(status);
+    return -1;
+  }
+  int count = 0;
+  for (const addrinfo* entry = list; entry != nullptr && count < capacity; entry = entry->ai_next) {
+    addresses[count++] = reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr.s_addr;
+  }
+  freeaddrinfo(list);
+  return count;
+}
+
+bool Socket_Connect(Socket_Handle socket, uint32_t address, int port, int timeout_ms)
+{
+  const sockaddr_in peer = Make_Address(address, port);
+  if (connect(Fd(socket), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) {
+    return true;
+  }
+  if (errno != EINPROGRESS && errno != EINTR) {
+    return Fail_With_Errno();
+  }
+  if (!Wait_For(socket, POLLOUT, timeout_ms)) {
+    return false;
+  }
+  int status = 0;
+  socklen_t size = sizeof status;
+  if (getsockopt(Fd(socket), SOL_SOCKET, SO_ERROR, &status, &size) != 0) {
+    return Fail_With_Errno();
+  }
+  if (status != 0) {
+    last_error = Translate_Errno(status);
+    return false;
+  }
+  return true;
+}
+
+long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_ms)
+{
+  for (;;) {
+    if (!Wait_For(socket, POLLOUT, timeout_ms)) {
+      return -1;
+    }
+    // MSG_NOSIGNAL: a peer that went away must give an error, not end the program.
+    const ssize_t sent = send(Fd(socket), data, n, MSG_NOSIGNAL);
+    if (sent >= 0) {
+      return static_cast<long>(sent);
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+      Fail_With_Errno();
+      return -1;
+    }
+  }
+}
+
+long Socket_Receive(Socket_Handle socket, void* data, size_t n, int timeout_ms)
+{
+  for (;;) {
+    if (!Wait_For(socket, POLLIN, timeout_ms)) {
+      return -1;
+    }
+    const ssize_t got = recv(Fd(socket), data, n, 0);
+    if (got >= 0) {
+      return static_cast<long>(got);
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+      Fail_With_Errno();
+      return -1;
+    }
+  }
+}
+
+Socket_Handle Socket_Listen_Loopback(int* port)
+{
+  const Socket_Handle listener = Socket_Open_Stream();
+  if (listener == Socket_None) {
+    return Socket_None;
+  }
+  sockaddr_in local = Make_Address(htonl(INADDR_LOOPBACK), 0);
+  socklen_t size = sizeof local;
+  if (bind(Fd(listener), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+      listen(Fd(listener), 16) != 0 ||
+      getsockname(Fd(listener), reinterpret_cast<sockaddr*>(&local), &size) != 0) {
+    Fail_With_Errno();
+    close(Fd(listener));
+    return Socket_None;
+  }
+  *port = ntohs(local.sin_port);
+  return listener;
+}
+
+Socket_Handle Socket_Accept(Socket_Handle listener, int timeout_ms)
+{
+  for (;;) {
+    if (!Wait_For(listener, POLLIN, timeout_ms)) {
+      return Socket_None;
+    }
+    const int fd = accept4(Fd(listener), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd >= 0) {
+      return fd;
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED) {
+      Fail_With_Errno();
+      return Socket_None;
+    }
+  }
+}

@@ -1,0 +1,327 @@
+// Http_Request against the scripted loopback server: the bytes on the wire, the raw response
+// file, the ways a connection can fail and what each prints.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "launcher/http_transfer.h"
+#include "launcher/update_server.h"
+#include "platform/sockets.h"
+#include "tests/support/scripted_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const char File_List_Request[] =
+    "GET /~veskor/product/brenmoor/download/filelist_v1.txt HTTP/1.0\r\n"
+    "Content-Type:application/x-www-form-urlencoded\r\n"
+    "Content-Length: 0\r\n\r\n"
+    "\r\n\r\n";
+
+// The names the test resolver knows, each with its addresses in order.
+struct Test_Name {
+  const char* name;
+  std::vector<const char*> addresses;
+  int error;  // when non-zero, the look-up fails with it
+};
+std::vector<Test_Name> test_names;
+
+int Test_Resolve(const char* name, uint32_t* addresses, int capacity, int* error)
+{
+  for (const Test_Name& entry : test_names) {
+    if (strcmp(entry.name, name) != 0) {
+      continue;
+    }
+    if (entry.error != 0) {
+      *error = entry.error;
+      return -1;
+    }
+    int count = 0;
+    for (const char* dotted : entry.addresses) {
+      if (count < capacity && Socket_Parse_Dotted(dotted, &addresses[count])) {
+        count++;
+      }
+    }
+    return count;
+  }
+  *error = Socket_Error_Host_Not_Found;
+  return -1;
+}
+
+class Http_Request_Test : public Temp_Folder_Test {
+protected:
+  void SetUp() override
+  {
+    Temp_Folder_Test::SetUp();
+    saved_connect_ = Http_Connect_Timeout_Ms;
+    saved_idle_ = Http_Idle_Timeout_Ms;
+    Http_Connect_Timeout_Ms = 5000;
+    Http_Idle_Timeout_Ms = 5000;
+  }
+  void TearDown() override
+  {
+    Http_Connect_Timeout_Ms = saved_connect_;
+    Http_Idle_Timeout_Ms = saved_idle_;
+    Socket_Test_Resolver = nullptr;
+    test_names.clear();
+    Temp_Folder_Test::TearDown();
+  }
+
+  // A request for "file" of "/dir/" with its standard output.
+  int Request(const char* host, const char* body, const char* response_path, bool binary,
+              std::string* output)
+  {
+    testing::internal::CaptureStdout();
+    const int result = Http_Request(host, "/dir/", "file", body, response_path, binary);
+    *output = testing::internal::GetCapturedStdout();
+    return result;
+  }
+
+private:
+  int saved_connect_ = 0;
+  int saved_idle_ = 0;
+};
+
+TEST_F(Http_Request_Test, FileListRequestIsTheFourPiecesAndTheResponseIsStoredRaw)
+{
+  Scripted_Server server;
+  server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nline\n"));
+  testing::internal::CaptureStdout();
+  const int result = Http_Request("127.0.0.1", Download_Directory, "filelist_v1.txt", "",
+                                  "listtmp", false);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(result, 0);
+  const std::vector<std::string> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].size(), 138u);
+  EXPECT_EQ(Escape_Bytes(requests[0]), Escape_Bytes(File_List_Request));
+  // Text mode stores each received LF as CR LF.
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("listtmp")),
+            Escape_Bytes("HTTP/1.1 200 OK\r\r\n\r\r\nline\r\n"));
+}
+
+TEST_F(Http_Request_Test, MethodAndLengthFollowTheBody)
+{
+  struct Case {
+    const char* body;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr,
+       "GET /dir/file HTTP/1.0\r\nContent-Type:application/x-www-form-urlencoded\r\n"
+       "Content-Length: 0\r\n\r\n\r\n\r\n"},
+      {"a=1",
+       "POST /dir/file HTTP/1.0\r\nContent-Type:application/x-www-form-urlencoded\r\n"
+       "Content-Length: 3\r\n\r\na=1\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    Scripted_Server server;
+    server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", c.body, "dtmp", true, &output), 0);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(Escape_Bytes(server.Requests()[0]), Escape_Bytes(c.expected));
+  }
+}
+
+TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
+{
+  Scripted_Server server;
+  server.Reply(Answer(""));
+  // "ファイル a.txt": a double-byte name with a blank
+  const char name[] = "\x83\x74\x83\x40\x83\x43\x83\x8b a.txt";
+  EXPECT_EQ(Http_Request("127.0.0.1", "/d/", name, "", "dtmp", false), 0);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].substr(0, 4 + 3 + sizeof name - 1 + 11),
+            std::string("GET /d/") + name + " HTTP/1.0\r\n");
+}
+
+TEST_F(Http_Request_Test, BinaryResponseIsStoredByteForByte)
+{
+  const std::string response = Ok_Response(std::string("a\r\nb\nc\rd\x1a" "e\0f", 12));
+  Scripted_Server server;
+  server.Reply(Answer(response));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(response));
+}
+
+TEST_F(Http_Request_Test, LargeResponseArrivesWhole)
+{
+  std::string body;
+  for (int i = 0; i < 300000; ++i) {
+    body += static_cast<char>(i * 7 % 251);
+  }
+  Scripted_Server server;
+  server.Reply(Answer(Ok_Response(body)));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
+}
+
+TEST_F(Http_Request_Test, WithoutResponseFileTheRequestIsOnlySent)
+{
+  Scripted_Server server;
+  server.Reply(Stall_After(""));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "x", nullptr, false, &output), 0);
+  ASSERT_TRUE(server.Wait_For_Requests(1));
+  EXPECT_EQ(server.Requests()[0].substr(0, 4), "POST");
+}
+
+TEST_F(Http_Request_Test, EmptyReplyLeavesAnEmptyResponseFile)
+{
+  Scripted_Server server;
+  server.Reply(Close_Early());
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 0);
+  EXPECT_TRUE(File_Exists("dtmp"));
+  EXPECT_EQ(Read_Bytes("dtmp"), "");
+}
+
+TEST_F(Http_Request_Test, DottedAddressThatRefusesIsNotLookedUp)
+{
+  Scripted_Server server;  // listens on 127.0.0.1 only, so 127.0.0.2 refuses at its port
+  Socket_Test_Resolver = Test_Resolve;
+  test_names.push_back({"127.0.0.2", {"127.0.0.1"}, 0});
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.2", "", "dtmp", false, &output), 1);
+  EXPECT_EQ(output, "connect : 10061\n");
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_FALSE(File_Exists("dtmp"));
+}
+
+TEST_F(Http_Request_Test, NameIsConnectedThroughTheFirstAddressThatAccepts)
+{
+  Scripted_Server server;
+  server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
+  Socket_Test_Resolver = Test_Resolve;
+  test_names.push_back({"three.test", {"127.0.0.2", "127.0.0.3", "127.0.0.1"}, 0});
+  std::string output;
+  EXPECT_EQ(Request("three.test", "", "dtmp", false, &output), 0);
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(server.Connections(), 1);
+}
+
+TEST_F(Http_Request_Test, NameLookUpFailures)
+{
+  Scripted_Server server;
+  Socket_Test_Resolver = Test_Resolve;
+  test_names.push_back({"refusing.test", {"127.0.0.2", "127.0.0.3", "127.0.0.4"}, 0});
+  test_names.push_back({"empty.test", {}, 0});
+  test_names.push_back({"missing.test", {}, Socket_Error_Host_Not_Found});
+  test_names.push_back({"later.test", {}, Socket_Error_Try_Again});
+  struct Case {
+    const char* host;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"refusing.test", "connect : 10061\n"},
+      {"empty.test", "connect : 0\n"},
+      {"missing.test", "host not found : missing.test\n"},
+      {"later.test", ""},
+  };
+  for (const Case& c : cases) {
+    std::string output;
+    EXPECT_EQ(Request(c.host, "", "dtmp", false, &output), 1) << c.host;
+    EXPECT_EQ(output, c.output) << c.host;
+  }
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_FALSE(File_Exists("dtmp"));
+}
+
+TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
+{
+  Scripted_Server server;
+  server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
+  std::string output;
+  EXPECT_EQ(Request("localhost", "", "dtmp", false, &output), 0) << output;
+}
+
+TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
+{
+  Scripted_Server server;
+  server.Reply(Reset_After("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart"));
+  server.Reply(Answer(Ok_Response("whole")));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+  EXPECT_EQ(output, "recv : 10054\n");
+  const std::string kept = Read_Bytes("dtmp");
+  EXPECT_EQ(kept, std::string("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart").substr(0, kept.size()));
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+}
+
+TEST_F(Http_Request_Test, StalledServerTimesOut)
+{
+  Http_Idle_Timeout_Ms = 300;
+  Scripted_Server server;
+  server.Reply(Stall_After("HTTP/1.1 200 OK\r\n"));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_EQ(output, "recv : 10060\n");
+  EXPECT_EQ(Read_Bytes("dtmp"), "HTTP/1.1 200 OK\r\r\n");
+}
+
+TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)
+{
+  Http_Idle_Timeout_Ms = 1000;
+  Scripted_Server server;
+  server.Reply(Trickle(Ok_Response("slow body"), 7, 20));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("slow body"));
+}
+
+TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
+{
+  Scripted_Server server;
+  server.Reply(Close_Early("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n123456789"));
+  server.Reply(Answer("HTTP/1.1 200 OK\r\ncontent-length:  9\r\n\r\n123456789"));
+  server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nno length: to the close"));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+}
+
+TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)
+{
+  Scripted_Server server;
+  const std::string body(1020, 'b');  // with its CR LF CR LF, one byte over the buffer
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", body.c_str(), "dtmp", false, &output), 1);
+  EXPECT_EQ(server.Connections(), 0);
+  const std::string fits(1019, 'b');
+  server.Reply(Answer(""));
+  EXPECT_EQ(Request("127.0.0.1", fits.c_str(), "dtmp", false, &output), 0);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].size(), 25u + 48 + 24 + 1023);
+}
+
+TEST_F(Http_Request_Test, ResponseFileThatCannotBeCreatedFails)
+{
+  Scripted_Server server;
+  server.Reply(Answer(Ok_Response("x")));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "missing/dtmp", false, &output), 1);
+  EXPECT_EQ(output, "");
+}
+
+TEST_F(Http_Request_Test, FailedWriteOfTheResponseFails)
+{
+  const char* full = Full_Disk_Path();
+  if (full == nullptr) {
+    GTEST_SKIP() << "no device that fails every write";
+  }
+  Scripted_Server server;
+  server.Reply(Answer(Ok_Response(std::string(100000, 'x'))));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", full, true, &output), 1);
+  EXPECT_EQ(output, "");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The command-line rules: the tail after the program name, and the Windows argument rules in
+// both directions.
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct Tail_Case {
+  const char* name;
+  std::string line;
+  std::string tail;
+};
+
+std::vector<std::string> Split(const std::string& arguments)
+{
+  char storage[1024];
+  char* argv[64];
+  const int count = Split_Arguments(arguments.c_str(), storage, sizeof storage, argv, 64);
+  if (count < 0) {
+    return {"<too long>"};
+  }
+  return std::vector<std::string>(argv, argv + count);
+}
+
+std::string Joined(const std::vector<std::string>& arguments)
+{
+  std::string shown;
+  for (const std::string& argument : arguments) {
+    shown += "[" + Escape_Bytes(argument) + "]";
+  }
+  return shown;
+}
+
+}  // namespace
+
+TEST(Command_Line_Tail, Skips_The_Program_Name_And_The_Blanks_After_It)
+{
+  const Tail_Case cases[] = {
+      {"plain", "launcher.exe -w 1", "-w 1"},
+      {"quoted_name_with_blank", "\"C:\\My Games\\launcher.exe\"   -w \"a b\"", "-w \"a b\""},
+      {"no_arguments", "launcher.exe", ""},
+      {"only_blanks_after", "launcher.exe  \t ", ""},
+      {"empty_line", "", ""},
+      {"control_characters_end_and_follow_the_name", "launcher.exe\t\x01 x", "x"},
+      {"quote_in_the_middle_of_the_name", "C:\\My\" \"Games\\l.exe a", "a"},
+      // 表 is 0x95 0x5C: its second byte is a backslash, never a blank or a quote.
+      {"double_byte_name", "C:\\\x95\x5c\\launcher.exe -w", "-w"},
+      {"double_byte_name_in_quotes", "\"C:\\\x83\x51\x81\x5b\x83\x80 x\\l.exe\" \x83\x51", "\x83\x51"},
+      // A lead byte steps over the byte after it, even a blank; bytes above 0x7F are no blanks.
+      {"lead_byte_swallows_its_pair", "a\x81 b c", "c"},
+      {"high_bytes_belong_to_the_name", "\xa0\xb1.exe x", "x"},
+      {"lead_byte_last", "a\x81", ""},
+      {"lone_quote", "\"C:\\launcher.exe -w 1", ""},
+      {"lone_quote_in_the_arguments", "launcher.exe -w \"1", "-w \"1"},
+      {"arguments_passed_byte_for_byte", "l.exe  a  \"b\\\"c\"\t\x83\x5c ", "a  \"b\\\"c\"\t\x83\x5c "},
+  };
+  for (const Tail_Case& c : cases) {
+    EXPECT_EQ(Escape_Bytes(c.tail), Escape_Bytes(Command_Line_Tail(c.line.c_str()))) << c.name;
+  }
+}
+
+TEST(Split_Arguments, Follows_The_Windows_Rules)
+{
+  const struct {
+    const char* name;
+    std::string arguments;
+    std::vector<std::string> argv;
+  } cases[] = {
+      {"none", "", {}},
+      {"blanks_only", " \t ", {}},
+      {"plain", "-w 1", {"-w", "1"}},
+      {"quoted_blank", "-w \"a b\"", {"-w", "a b"}},
+      {"quotes_join_pieces", "a\"b c\"d e", {"ab cd", "e"}},
+      {"empty_quotes", "\"\" x", {"", "x"}},
+      {"backslashes_alone_are_literal", "C:\\a\\\\b\\", {"C:\\a\\\\b\\"}},
+      {"odd_backslashes_before_a_quote", "a\\\"b", {"a\"b"}},
+      {"even_backslashes_before_a_quote", "\"a\\\\\" b", {"a\\", "b"}},
+      {"three_backslashes_before_a_quote", "a\\\\\\\"b", {"a\\\"b"}},
+      {"two_quotes_inside_quoting", "\"a\"\"b\" c", {"a\"b", "c"}},
+      {"lone_quote_runs_to_the_end", "\"a b", {"a b"}},
+      {"newline_is_no_separator", "a\nb", {"a\nb"}},
+      // 0x95 0x5C before a quote: the pair is one character, not a backslash.
+      {"double_byte_before_a_quote", "\"\x95\x5c\" x", {"\x95\x5c", "x"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Joined(c.argv), Joined(Split(c.arguments))) << c.name;
+  }
+}
+
+TEST(Split_Arguments, Reports_Storage_Or_Capacity_That_Is_Too_Small)
+{
+  char storage[4];
+  char* argv[2];
+  EXPECT_EQ(-1, Split_Arguments("abcd", storage, sizeof storage, argv, 2));
+  EXPECT_EQ(1, Split_Arguments("abc", storage, sizeof storage, argv, 2));
+  EXPECT_EQ(-1, Split_Arguments("a b c", storage, sizeof storage, argv, 2));
+  EXPECT_EQ(-1, Split_Arguments("a", storage, 0, argv, 2));
+}
+
+TEST(Quote_Arguments, Gives_Back_The_Same_Arguments_Through_The_Tail_And_The_Split)
+{
+  const std::vector<std::vector<std::string>> cases = {
+      {"launcher"},
+      {"/opt/my games/launcher", "-w", "a b"},
+      {"l", ""},
+      {"l", "a\"b", "c\\", "d\\\\\"e", "\"", "\\"},
+      {"l", "tab\there", "new\nline", "C:\\dir\\"},
+      {"l", "\x95\x5c", "\x95\x5c x", "\x83\x51\x81\x5b\x83\x80"},
+  };
+  for (const std::vector<std::string>& argv : cases) {
+    std::vector<const char*> pointers;
+    for (const std::string& argument : argv) {
+      pointers.push_back(argument.c_str());
+    }
+    char line[1024];
+    ASSERT_TRUE(Quote_Arguments(static_cast<int>(pointers.size()), pointers.data(), line, sizeof line));
+    const std::vector<std::string> arguments(argv.begin() + 1, argv.end());
+    EXPECT_EQ(Joined(arguments), Joined(Split(Command_Line_Tail(line)))) << Escape_Bytes(line);
+  }
+}
+
+TEST(Quote_Arguments, Quotes_Only_What_Needs_It)
+{
+  const char* argv[] = {"/opt/my games/launcher", "-w", "a b", "x\"y"};
+  char line[128];
+  ASSERT_TRUE(Quote_Arguments(4, argv, line, sizeof line));
+  EXPECT_STREQ("\"/opt/my games/launcher\" -w \"a b\" \"x\\\"y\"", line);
+}
+
+TEST(Quote_Arguments, Fails_Empty_When_The_Line_Does_Not_Fit)
+{
+  const char* argv[] = {"launcher", "abc"};
+  char line[13];
+  EXPECT_FALSE(Quote_Arguments(2, argv, line, 12));
+  EXPECT_STREQ("", line);
+  EXPECT_TRUE(Quote_Arguments(2, argv, line, sizeof line));
+  EXPECT_STREQ("launcher abc", line);
+}

@@ -1,0 +1,15 @@
+// Reads back the PNG files that the drawing library writes (8-bit RGB, filter 0, stored
+// deflate blocks), checking every CRC, the zlib header and the Adler-32 on the way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Png_Image {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned int> pixels;  // 0x00RRGGBB, row by row
+};
+
+// Empty on success; otherwise what is wrong with the file.
+std::string Read_Png(const std::string& bytes, Png_Image* image);
