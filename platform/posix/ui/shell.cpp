@@ -16,11 +16,21 @@ namespace {
 
 const int Argument_Capacity = 4096;
 
+// The program runs in a session of its own, as a program the Windows shell starts outlives the
+// launcher: the end of the launcher's terminal session must not hang it up.
 bool Spawn(const char* path, char** argv, bool search)
 {
+  posix_spawnattr_t attributes;
+  if (posix_spawnattr_init(&attributes) != 0) {
+    return false;
+  }
   pid_t child;
-  const int error = search ? posix_spawnp(&child, path, nullptr, nullptr, argv, environ)
-                           : posix_spawn(&child, path, nullptr, nullptr, argv, environ);
+  int error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  if (error == 0) {
+    error = search ? posix_spawnp(&child, path, nullptr, &attributes, argv, environ)
+                   : posix_spawn(&child, path, nullptr, &attributes, argv, environ);
+  }
+  posix_spawnattr_destroy(&attributes);
   return error == 0;
 }
 

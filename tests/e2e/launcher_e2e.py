@@ -1,0 +1,319 @@
+"""End-to-end scenarios of the real launcher against a local update server.
+
+    launcher_e2e.py --target native|wine --launcher PATH --game PATH --work FOLDER
+
+The launcher is a build whose update server is 127.0.0.1; the game is the tests' stand-in,
+which writes the parameters it got to Dunmere_arguments.txt. A copy of it opens the update
+history and so writes its own record: under Wine viewer.exe through the .txt association
+(viewer_arguments.txt), natively xdg-open on the PATH (xdg-open_arguments.txt). Everything runs in a private network
+namespace. The scenarios share one game folder and run in order, each starting from what the
+one before left.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import time
+
+import e2e_support as e2e
+from e2e_support import NO, OK, YES, Failure
+
+ERROR = "エラー"
+PRODUCT = "Brenmoor"
+SAVE_ERROR = "ダウンロードエラー"
+QUESTION = "更新があるようです。ダウンロードしますか？"
+SHOW_HISTORY = "更新履歴を確認しますか？"
+GAME_STARTS = "ゲームを起動します"
+SAVE_FAILED = "missing/note.txt" + "の保存に失敗しました"
+
+
+def downloaded(count):
+    return f"{count}個のファイルをダウンロード"
+
+
+GAME_RECORD = "Dunmere_arguments.txt"
+ARGUMENTS = ["-w", "a b"]
+GAME_ARGUMENTS = b'-w "a b"'
+
+README = b"Brenmoor\nsecond line\n"
+STAGE = b"\x00\x01\r\n\x1a\xff\n"
+HISTORY = b"1: the first release\n"
+LIST_V1 = b"readme.txt\t0\t1\ndata/\ndata/stage.bin\t1\t1\nupdate.txt\t0\t1\n"
+MANIFEST_V1 = b"3\r\nreadme.txt\r\n1\r\ndata/stage.bin\r\n1\r\nupdate.txt\r\n1\r\n"
+
+
+def release_v1():
+    return {"filelist_v1.txt": LIST_V1, "readme.txt": README, "stage.bin": STAGE,
+            "update.txt": HISTORY}
+
+
+def release_v2():
+    files = release_v1()
+    files["filelist_v1.txt"] = LIST_V1.replace(b"readme.txt\t0\t1", b"readme.txt\t0\t2")
+    files["readme.txt"] = b"second release\n"
+    return files
+
+
+def release_with_unsavable_file():
+    files = release_v1()
+    # No directory line for "missing/": the file cannot be created.
+    files["filelist_v1.txt"] = LIST_V1 + b"missing/note.txt\t0\t1\n"
+    files["note.txt"] = b"note\n"
+    return files
+
+
+def read(folder, name):
+    try:
+        with open(os.path.join(folder, name), "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def expect_bytes(folder, name, wanted):
+    got = read(folder, name)
+    expect(got == wanted, f"{name}: wanted {wanted!r}, got {got!r}")
+
+
+class Run:
+    """One launcher run: clears the stand-in's output first, checks what every run must show."""
+
+    def __init__(self, target, server, folder):
+        self.target, self.server, self.folder = target, server, folder
+
+    def __call__(self, boxes, place=None, game=True):
+        arguments_file = os.path.join(self.folder, GAME_RECORD)
+        if os.path.exists(arguments_file):
+            os.remove(arguments_file)
+        code, texts = self.target.run(place or self.folder, ARGUMENTS, boxes)
+        expect(code == 0, f"exit code {code}")
+        for temporary in ("listtmp", "dtmp"):
+            expect(read(self.folder, temporary) is None, f"{temporary} left behind")
+        if game:
+            e2e.wait_until(lambda: read(self.folder, GAME_RECORD) is not None, 20,
+                           "the game to start")
+            expect_bytes(self.folder, GAME_RECORD, GAME_ARGUMENTS)
+        else:
+            time.sleep(1)
+            expect(read(self.folder, GAME_RECORD) is None, "the game was started")
+        return texts, [e2e.request_line(r) for r in self.server.take_requests()]
+
+
+def fetched(*names):
+    return ["GET " + e2e.DOWNLOAD_DIRECTORY + name + " HTTP/1.0" for name in names]
+
+
+def first_run(run, server):
+    server.files = release_v1()
+    texts, requests = run([(PRODUCT, YES), (downloaded(3), YES), (PRODUCT, OK)])
+    if texts is not None:
+        expect(texts == [QUESTION, SHOW_HISTORY, GAME_STARTS], f"box texts {texts}")
+    expect(requests == fetched("filelist_v1.txt", "readme.txt", "stage.bin", "update.txt"),
+           f"requests {requests}")
+    expect_bytes(run.folder, "readme.txt", README.replace(b"\n", b"\r\n"))
+    expect_bytes(run.folder, "data/stage.bin", STAGE)
+    expect_bytes(run.folder, "update.txt", HISTORY.replace(b"\n", b"\r\n"))
+    expect_bytes(run.folder, "filelist.txt", LIST_V1.replace(b"\n", b"\r\n"))
+    expect_bytes(run.folder, "modified.txt", MANIFEST_V1)
+    opened = e2e.wait_until(lambda: read(run.folder, run.target.viewer_record), 20,
+                            "the history to open")
+    expect(run.target.opened_history(opened), f"the viewer got {opened!r}")
+
+
+def nothing_new(run, server):
+    server.files = release_v1()
+    _, requests = run([])
+    expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
+    expect_bytes(run.folder, "modified.txt", MANIFEST_V1)
+
+
+def refusal(run, server):
+    server.files = release_v2()
+    texts, requests = run([(PRODUCT, NO)])
+    expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
+    expect_bytes(run.folder, "readme.txt", README.replace(b"\n", b"\r\n"))
+    expect_bytes(run.folder, "modified.txt", MANIFEST_V1)
+
+
+def server_down(run, server):
+    server.stop()
+    try:
+        run([])
+    finally:
+        server.start()
+    expect_bytes(run.folder, "modified.txt", MANIFEST_V1)
+
+
+def save_failure(run, server):
+    server.files = release_with_unsavable_file()
+    texts, requests = run([(PRODUCT, YES), (SAVE_ERROR, OK)])
+    if texts is not None:
+        expect(texts == [QUESTION, SAVE_FAILED], f"box texts {texts}")
+    expect(requests == fetched("filelist_v1.txt", "note.txt"), f"requests {requests}")
+    expect_bytes(run.folder, "modified.txt",
+                 b"4" + MANIFEST_V1[1:] + b"missing/note.txt\r\nfailure\r\n")
+
+
+def no_terminal(run, server):
+    """Natively without a terminal every box fails: the question counts as a refusal."""
+    server.files = release_v2()
+    _, requests = run(None)
+    expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
+    expect_bytes(run.folder, "readme.txt", README.replace(b"\n", b"\r\n"))
+
+
+class Native_Target:
+    name = "native"
+    viewer_record = "xdg-open_arguments.txt"
+
+    def __init__(self, launcher, game, work):
+        self.launcher, self.game = launcher, game
+        tools = os.path.join(work, "bin")
+        os.makedirs(tools)
+        shutil.copy(game, os.path.join(tools, "xdg-open"))
+        os.environ["PATH"] = tools + os.pathsep + os.environ["PATH"]
+
+    def install(self, folder):
+        shutil.copy(self.launcher, os.path.join(folder, "launcher"))
+        shutil.copy(self.game, os.path.join(folder, "Dunmere.exe"))
+
+    def opened_history(self, arguments):
+        return arguments == b"update.txt"
+
+    def run(self, folder, arguments, boxes):
+        launcher = os.path.join(folder, "launcher")
+        if boxes is None:
+            return e2e.run_without_terminal(launcher, arguments), None
+        terminal = e2e.Terminal_Run(launcher, arguments)
+        texts = [terminal.answer(caption, answer) for caption, answer in boxes]
+        return terminal.finish(), texts
+
+    def close(self):
+        pass
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+class Wine_Target:
+    name = "wine"
+    viewer_record = "viewer_arguments.txt"
+
+    def __init__(self, launcher, game, work):
+        self.launcher, self.game, self.work = launcher, game, work
+        self.display = e2e.Wine_Display(work)
+        self.disc = os.path.join(work, "disc")
+        self.root = os.path.join(work, "root")
+        for folder in (self.disc, self.root):
+            os.makedirs(folder)
+            self.install(folder)
+        self.display.map_drive("d", self.disc, "cdrom")
+        self.display.map_drive("e", self.root, "hd")
+        # A text file opens in the viewer, whose window would take the focus from the boxes.
+        viewer = os.path.join(work, "viewer.exe")
+        shutil.copy(game, viewer)
+        self.display.registry_default(r"HKCR\.txt", "brenmoor.history")
+        self.display.registry_default(r"HKCR\brenmoor.history\shell\open\command",
+                                      f'"{windows_path(viewer)}" "%1"')
+        self.display.restart()
+
+    def opened_history(self, arguments):
+        return arguments.strip(b'"').lower().endswith(b"\\update.txt")
+
+    def install(self, folder):
+        shutil.copy(self.launcher, os.path.join(folder, "launcher.exe"))
+        shutil.copy(self.game, os.path.join(folder, "Dunmere.exe"))
+
+    def run(self, place, arguments, boxes):
+        if os.path.isabs(place):
+            place = windows_path(place)
+        process = self.display.start(place + "\\launcher.exe" if not place.endswith("\\")
+                                     else place + "launcher.exe", arguments)
+        for caption, answer in boxes:
+            self.display.answer(process, caption, answer)
+        return self.display.finish(process), None
+
+    def close(self):
+        self.display.close()
+
+
+def cdrom(target, server):
+    """From a drive that Wine reports as a CD-ROM: box C, no update check, no game."""
+    run = Run(target, server, target.disc)
+    _, requests = run([(ERROR, OK)], place="D:\\", game=False)
+    expect(requests == [], f"requests {requests}")
+
+
+def drive_root(target, server):
+    """From a drive's root: the root itself is made current, files and game go there."""
+    run = Run(target, server, target.root)
+    server.files = release_v1()
+    _, requests = run([(PRODUCT, NO)], place="E:\\")
+    expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
+    expect_bytes(target.root, "filelist.txt", LIST_V1.replace(b"\n", b"\r\n"))
+
+
+def wineserver_inside(target, server):
+    """Wine's sockets belong to its wineserver: it must be the one inside this namespace."""
+    own = os.readlink("/proc/self/ns/net")
+    found = target.display.server_namespaces
+    expect(found == {own}, f"wineservers seen in {found}, this run in {own}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--target", choices=["native", "wine"], required=True)
+    parser.add_argument("--launcher", required=True)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--work", required=True)
+    options = parser.parse_args()
+    for name in ("launcher", "game", "work"):
+        setattr(options, name, os.path.abspath(getattr(options, name)))
+    e2e.enter_network_namespace()
+
+    shutil.rmtree(options.work, ignore_errors=True)
+    game_folder = os.path.join(options.work, "game folder")
+    os.makedirs(game_folder)
+    os.chdir(options.work)
+    server = e2e.Update_Server()
+    server.start()
+    kind = Native_Target if options.target == "native" else Wine_Target
+    target = kind(options.launcher, options.game, options.work)
+    target.install(game_folder)
+    run = Run(target, server, game_folder)
+
+    scenarios = [(f.__name__, lambda f=f: f(run, server))
+                 for f in (first_run, nothing_new, refusal, server_down, save_failure)]
+    if options.target == "native":
+        scenarios.append(("no_terminal", lambda: no_terminal(run, server)))
+    else:
+        scenarios.insert(1, ("wineserver_inside", lambda: wineserver_inside(target, server)))
+        scenarios += [(f.__name__, lambda f=f: f(target, server)) for f in (cdrom, drive_root)]
+
+    passed = failed = 0
+    try:
+        for name, scenario in scenarios:
+            started = time.monotonic()
+            try:
+                scenario()
+                passed += 1
+                print(f"ok   {target.name} {name} ({time.monotonic() - started:.1f} s)", flush=True)
+            except Failure as failure:
+                failed += 1
+                print(f"FAIL {target.name} {name}: {failure}", flush=True)
+    finally:
+        target.close()
+        server.stop()
+    print(f"e2e: {passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
