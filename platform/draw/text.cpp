@@ -1,6 +1,7 @@
 // Print_Text and Print_Text_Fmt: the target's font engine gives coverage, drawn here into the
 // draw target, first the edge (the coverage grown by one pixel all round) in the edge colour,
-// then the glyphs in the text colour.
+// then the glyphs in the text colour. The edge is part of the text: its top-left corner, edge
+// included, is the (x, y) given, so a text drawn at a row's left edge stays inside the row.
 #include <cstdarg>
 #include <cstdio>
 
@@ -31,8 +32,8 @@ int Edge_Coverage(const Text_Mask& mask, int row, int column)
 
 void Draw_Mask(Surface* target, int x, int y, const Text_Mask& mask, Colour colour, Colour edge)
 {
-  long long left = (long long)x - Text_Margin;
-  long long top = (long long)y - Text_Margin;
+  long long left = x;
+  long long top = y;
   for (int row = 0; row < Text_Mask_Height; ++row) {
     long long py = top + row;
     if (py < 0 || py >= target->height) {

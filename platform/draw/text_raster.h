@@ -6,9 +6,9 @@
 // about 16 pixels wide, a single-byte one about 8.
 const int Font_Pixel_Size = 16;
 
-// Coverage of one line of text, 0 (none) to 255 (full), row by row. The text's top-left corner
-// lies at (Text_Margin, Text_Margin), leaving room for the one-pixel edge around the glyphs.
-// Glyphs past the right end are cut off.
+// Coverage of one line of text, 0 (none) to 255 (full), row by row. The font's line starts at
+// (Text_Margin, Text_Margin), leaving room for the one-pixel edge around the glyphs; the
+// mask's (0, 0) goes to the text's (x, y). Glyphs past the right end are cut off.
 const int Text_Margin = 1;
 const int Text_Mask_Width = 2048;
 const int Text_Mask_Height = Font_Pixel_Size + 8;

@@ -414,3 +414,17 @@ TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folder
   EXPECT_FALSE(File_Exists("folder"));
   EXPECT_EQ("1\r\na.dat\r\nv1\r\n", Read_Bytes("modified.txt"));
 }
+
+TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
+{
+  Scripted_Server server;
+  // The first piece holds no three fields; the rest of the line is a file line of its own.
+  Serve(&server, std::string(255, 'x') + "b.dat\t0\tv1\n");
+  Serve(&server, "b");
+  Dialogs_Answer({Box_Answer_Yes});
+
+  EXPECT_EQ(1, Check());
+
+  const std::vector<std::string> names = {"filelist_v1.txt", "b.dat"};
+  EXPECT_EQ(names, Requested(&server));
+}
