@@ -161,6 +161,20 @@ TEST_F(Http_Request_Test, LargeResponseArrivesWhole)
   EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
 }
 
+TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
+{
+  // Pieces that came one by one would be left unread by this server, and its close would reset
+  // the connection under the reply.
+  const std::string body(400000, 'r');
+  Scripted_Server server;
+  server.Reply(Read_Once_Answer(Ok_Response(body)));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].size(), 97u);
+  EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
+}
+
 TEST_F(Http_Request_Test, WithoutResponseFileTheRequestIsOnlySent)
 {
   Scripted_Server server;
