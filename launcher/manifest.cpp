@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -82,6 +81,18 @@ int Read_Records(File_Stream* file)
   return Manifest_Count;
 }
 
+// The text followed by an LF, as "%s\n" makes it, cut to fit a field.
+void Make_Line(char* field, const char* text)
+{
+  size_t length = strlen(text);
+  if (length > Manifest_Field_Size - 2) {
+    length = Manifest_Field_Size - 2;
+  }
+  memcpy(field, text, length);
+  field[length] = '\n';
+  field[length + 1] = '\0';
+}
+
 bool File_Opens_For_Reading(const char* path)
 {
   File_Stream file;
@@ -157,8 +168,8 @@ Manifest_Lookup Look_Up_Manifest_Entry(const char* path, const char* version)
 {
   const bool opens = File_Opens_For_Reading(path);
   Manifest_Entry wanted;
-  snprintf(wanted.path_line, sizeof wanted.path_line, "%s\n", path);
-  snprintf(wanted.version_line, sizeof wanted.version_line, "%s\n", version);
+  Make_Line(wanted.path_line, path);
+  Make_Line(wanted.version_line, version);
 
   const int position = Manifest_Index_Find(wanted.path_line);
   if (position < 0) {

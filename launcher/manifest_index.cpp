@@ -41,6 +41,18 @@ void Put(Index_Slot* into, size_t count, uint32_t hash, int position)
   into[i].position = position;
 }
 
+// The slot that holds `path_line`, or the empty slot where it would go.
+Index_Slot* Probe(const char* path_line, uint32_t hash)
+{
+  size_t i = hash & (slot_count - 1);
+  while (slots[i].position >= 0 &&
+         (slots[i].hash != hash ||
+          strcmp(Manifest_Table[slots[i].position].path_line, path_line) != 0)) {
+    i = (i + 1) & (slot_count - 1);
+  }
+  return &slots[i];
+}
+
 // Moves every entry into a table of `count` slots; false (and nothing changed) without memory.
 bool Resize(size_t count)
 {
@@ -100,8 +112,15 @@ bool Manifest_Index_Build(int filled)
   for (int position = 0; position < filled; ++position) {
     const char* line = Manifest_Table[position].path_line;
     // An empty record matches nothing; of equal paths only the first is ever looked up.
-    if (line[0] != '\0' && Manifest_Index_Find(line) < 0) {
-      Manifest_Index_Add(position);
+    if (line[0] == '\0') {
+      continue;
+    }
+    const uint32_t hash = Hash_Line(line);
+    Index_Slot* slot = Probe(line, hash);
+    if (slot->position < 0) {
+      slot->hash = hash;
+      slot->position = position;
+      used++;
     }
   }
   return true;
@@ -112,14 +131,7 @@ int Manifest_Index_Find(const char* path_line)
   if (slot_count == 0) {
     return -1;
   }
-  const uint32_t hash = Hash_Line(path_line);
-  for (size_t i = hash & (slot_count - 1); slots[i].position >= 0; i = (i + 1) & (slot_count - 1)) {
-    if (slots[i].hash == hash &&
-        strcmp(Manifest_Table[slots[i].position].path_line, path_line) == 0) {
-      return slots[i].position;
-    }
-  }
-  return -1;
+  return Probe(path_line, Hash_Line(path_line))->position;
 }
 
 bool Manifest_Index_Reserve()

@@ -1,6 +1,7 @@
 // The launcher's entry point and the whole of its control flow: it runs once, top to bottom,
 // and every path ends with 0.
 #include "launcher/start_up.h"
+#include "launcher/update_check.h"
 #include "platform/command_line.h"
 #include "platform/drive.h"
 #include "platform/entry.h"
@@ -16,7 +17,7 @@ extern "C" int PLATFORM_ENTRY_CALL WinMain(Instance_Handle, Instance_Handle, cha
   if (!Enter_Launcher_Folder(drive) || !Drive_Accepted(Drive_Type(drive))) {
     return 0;
   }
-  Offer_History(0);
+  Offer_History(Check_Update());
   Start_Game(arguments);
   return 0;
 }

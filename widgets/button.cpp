@@ -59,7 +59,7 @@ void C_Button::Set_Up(int32_t new_x, int32_t new_y, int32_t new_width, int32_t n
   // A caption too long for the field is cut after its last whole character.
   const size_t length = new_caption ? Cp932_Whole_Length(new_caption, Caption_Size - 1) : 0;
   if (length) {
-    memcpy(caption, new_caption, length);
+    memmove(caption, new_caption, length);  // the caller may pass the stored caption itself
   }
   caption[length] = '\0';
   enabled = true;

@@ -147,7 +147,7 @@ int Paint_Rect(int x1, int y1, int x2, int y2, Colour colour, int filled)
 
 int Print_Text(int x, int y, const char* text, Colour colour, Colour edge_colour)
 {
-  Record(Op_Print_Text, {x, y, colour, edge_colour}, "", text);
+  Record(Op_Print_Text, {x, y, colour, edge_colour}, "", text ? text : "");
   return 0;
 }
 

@@ -110,6 +110,9 @@ TEST_F(Button, CaptionIsCutAfterItsLastWholeCharacter)
   button.Set_Up(0, 0, 0, 10, 0, wide.c_str());
   EXPECT_EQ(wide.substr(0, 30), button.caption);
   EXPECT_EQ(31u, Cp932_Whole_Length("abcdefghijklmnopqrstuvwxyz012345", 31));
+  // Set up again with its own caption, the button keeps it.
+  button.Set_Up(0, 0, 0, 10, 0, button.caption);
+  EXPECT_EQ(wide.substr(0, 30), button.caption);
 }
 
 TEST_F(Button, SetUpEnablesAgain)

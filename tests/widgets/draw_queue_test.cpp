@@ -13,13 +13,8 @@ protected:
   void SetUp() override
   {
     Widget_Test::SetUp();
-    memset(&table, 0, sizeof table);
-    table.row_count = 1;
-    sprite.table = &table;
-    sprite.scale = 0;
-    sprite.row = 0;
-    sprite.draw_flag = 0;
-    sprite.draw_value = 0;
+    Fill_Table(table, {0});
+    Clear_Sprite(sprite, &table, "");
     view.scroll_x = 0;
     Current_View = &view;
   }

@@ -28,17 +28,7 @@ protected:
     table.row_count = count;
     Reset_Sprite(anim_name);
   }
-  // Every field as the zero-filled pools leave it, then the table and the name.
-  void Reset_Sprite(const char* anim_name)
-  {
-    sprite.row = 0;
-    sprite.counter = 0;
-    sprite.ended = false;
-    sprite.play_once = false;
-    snprintf(sprite.anim_name, sizeof sprite.anim_name, "%s", anim_name);
-    sprite.table = &table;
-    sprite.hold = false;
-  }
+  void Reset_Sprite(const char* anim_name) { Clear_Sprite(sprite, &table, anim_name); }
 
   struct Step {
     int row, counter;

@@ -2,6 +2,7 @@
 #include "tests/widgets/widget_fixture.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "widgets/draw_queue.h"
 #include "widgets/sprite.h"
@@ -42,4 +43,31 @@ std::string Hex(unsigned colour)
   char text[16];
   snprintf(text, sizeof text, "0x%06x", colour);
   return text;
+}
+
+void Clear_Sprite(C_Sprite& sprite, C_Anim_Table* table, const char* anim_name)
+{
+  sprite.row = 0;
+  sprite.counter = 0;
+  sprite.ended = false;
+  sprite.play_once = false;
+  snprintf(sprite.anim_name, sizeof sprite.anim_name, "%s", anim_name);
+  sprite.table = table;
+  sprite.draw_flag = 0;
+  sprite.draw_value = 0;
+  sprite.hold = false;
+  sprite.scale = 0;
+  sprite.Set_Blend(0, 0);
+  sprite.Set_Effects(0, 0, 0, 0);
+}
+
+void Fill_Table(C_Anim_Table& table, std::initializer_list<int> durations)
+{
+  memset(&table, 0, sizeof table);
+  for (int duration : durations) {
+    C_Anim_Row& row = table.rows[table.row_count];
+    row.duration = duration;
+    snprintf(row.name, sizeof row.name, "row%d", int(table.row_count));
+    ++table.row_count;
+  }
 }

@@ -10,6 +10,9 @@
 #include "platform/recording/game_record.h"
 #include "widgets/input_state.h"
 
+class C_Sprite;
+struct C_Anim_Table;
+
 class Widget_Test : public ::testing::Test {
 protected:
   void SetUp() override;
@@ -23,6 +26,11 @@ protected:
 };
 
 typedef std::vector<std::string> Lines;
+
+// A sprite as the zero-filled pools leave it, then pointed at the table with the name; scale 0.
+void Clear_Sprite(C_Sprite& sprite, C_Anim_Table* table, const char* anim_name);
+// A table of rows of the given durations, named after their index ("row0", "row1", ...).
+void Fill_Table(C_Anim_Table& table, std::initializer_list<int> durations);
 
 // Expected lines of the recording, as Game_Call_Line writes them.
 std::string Rgb_Line(int red, int green, int blue);
