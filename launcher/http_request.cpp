@@ -128,7 +128,7 @@ bool Connect_To_Host(Socket_Handle* socket, const char* host)
   return Connect_Any(socket, addresses, count);
 }
 
-// The system may take part of a piece; the rest follows until the piece is sent whole.
+// The system may take part of the request; the rest follows until all of it is sent.
 bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
 {
   while (n > 0) {
