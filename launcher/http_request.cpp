@@ -128,7 +128,7 @@ bool Connect_To_Host(Socket_Handle* socket, const char* host)
   return Connect_Any(socket, addresses, count);
 }
 
-// The system may take part of a piece; the rest follows until the piece is sent whole.
+// The system may take part of the request; the rest follows until all of it is sent.
 bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
 {
   while (n > 0) {
@@ -143,15 +143,21 @@ bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
   return true;
 }
 
+// The pieces go out together in one send: a server that has read the request's header may
+// answer and close before a piece that came later was read, and a close with unread data is a
+// reset, which throws away the reply still on its way (nginx does so with the last CR LF CR LF
+// of a request). Each piece is still formatted in the one buffer and keeps its bytes.
 bool Send_Request(Socket_Handle socket, char* buffer, const Request_Text& request)
 {
+  char whole[Request_Pieces * Transfer_Buffer_Size];
+  size_t length = 0;
   for (int index = 0; index < Request_Pieces; ++index) {
     Format_Piece(buffer, index, request);
-    if (!Send_Whole(socket, buffer, strlen(buffer))) {
-      return false;
-    }
+    const size_t piece_length = strlen(buffer);
+    memcpy(whole + length, buffer, piece_length);
+    length += piece_length;
   }
-  return true;
+  return Send_Whole(socket, whole, length);
 }
 
 // Receives until the server closes. The request fails when a piece fails to arrive or to be

@@ -134,8 +134,9 @@ TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
   const char name[] = "\x83\x74\x83\x40\x83\x43\x83\x8b a.txt";
   EXPECT_EQ(Http_Request("127.0.0.1", "/d/", name, "", "dtmp", false), 0);
   ASSERT_EQ(server.Requests().size(), 1u);
-  EXPECT_EQ(server.Requests()[0].substr(0, 4 + 3 + sizeof name - 1 + 11),
-            std::string("GET /d/") + name + " HTTP/1.0\r\n");
+  const std::string request = server.Requests()[0];
+  EXPECT_EQ(Escape_Bytes(request.substr(0, request.find('\n') + 1)),
+            Escape_Bytes(std::string("GET /d/") + name + " HTTP/1.0\r\n"));
 }
 
 TEST_F(Http_Request_Test, BinaryResponseIsStoredByteForByte)
@@ -158,6 +159,20 @@ TEST_F(Http_Request_Test, LargeResponseArrivesWhole)
   server.Reply(Answer(Ok_Response(body)));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
+}
+
+TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
+{
+  // Pieces that came one by one would be left unread by this server, and its close would reset
+  // the connection under the reply.
+  const std::string body(400000, 'r');
+  Scripted_Server server;
+  server.Reply(Read_Once_Answer(Ok_Response(body)));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].size(), 97u);
   EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
 }
 
@@ -257,12 +272,20 @@ TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 TEST_F(Http_Request_Test, StalledServerTimesOut)
 {
   Http_Idle_Timeout_Ms = 300;
-  Scripted_Server server;
-  server.Reply(Stall_After("HTTP/1.1 200 OK\r\n"));
-  std::string output;
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
-  EXPECT_EQ(output, "recv : 10060\n");
-  EXPECT_EQ(Read_Bytes("dtmp"), "HTTP/1.1 200 OK\r\r\n");
+  // Silent after the status line; then a reply that trickles in well within the time-out
+  // between pieces and falls silent before its end.
+  const Scripted_Reply replies[] = {
+      Stall_After("HTTP/1.1 200 OK\n"),
+      Trickle("HTTP/1.1 200 OK\n", 4, 100, Reply_End::Stall),
+  };
+  for (const Scripted_Reply& reply : replies) {
+    Scripted_Server server;
+    server.Reply(reply);
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+    EXPECT_EQ(output, "recv : 10060\n");
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes("HTTP/1.1 200 OK\r\n"));
+  }
 }
 
 TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)
