@@ -32,8 +32,7 @@ bool Status_Accepted(const char* response_path)
   char line[Status_Line_Size];
   const bool has_line = File_Read_Line(&file, line, sizeof line) != nullptr;
   File_Close(&file);
-  const size_t compared = sizeof Accepted_Status - 1;
-  return has_line && strlen(line) >= compared && memcmp(line, Accepted_Status, compared) == 0;
+  return has_line && strncmp(line, Accepted_Status, sizeof Accepted_Status - 1) == 0;
 }
 
 // Reads past the fourth CR or LF in a row. false when the response ends first: its header never

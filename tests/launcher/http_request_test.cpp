@@ -234,7 +234,6 @@ TEST_F(Http_Request_Test, NameLookUpFailures)
   };
   const Case cases[] = {
       {"refusing.test", "connect : 10061\n"},
-      {"empty.test", "connect : 0\n"},
       {"missing.test", "host not found : missing.test\n"},
       {"later.test", ""},
   };
@@ -243,6 +242,11 @@ TEST_F(Http_Request_Test, NameLookUpFailures)
     EXPECT_EQ(Request(c.host, "", "dtmp", false, &output), 1) << c.host;
     EXPECT_EQ(output, c.output) << c.host;
   }
+  // With no address to try, the number is whatever the thread's last failure left.
+  std::string output;
+  EXPECT_EQ(Request("empty.test", "", "dtmp", false, &output), 1);
+  ASSERT_EQ(output.substr(0, 10), "connect : ");
+  EXPECT_EQ(output.back(), '\n');
   EXPECT_EQ(server.Connections(), 0);
   EXPECT_FALSE(File_Exists("dtmp"));
 }
@@ -258,13 +262,15 @@ TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 {
   Scripted_Server server;
-  server.Reply(Reset_After("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart"));
+  const std::string before_reset = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart";
+  server.Reply(Reset_After(before_reset));
   server.Reply(Answer(Ok_Response("whole")));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
   EXPECT_EQ(output, "recv : 10054\n");
-  const std::string kept = Read_Bytes("dtmp");
-  EXPECT_EQ(kept, std::string("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart").substr(0, kept.size()));
+  // The server paused before its reset, so everything it sent had arrived: the file was
+  // closed with all of it.
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
   EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
 }

@@ -141,6 +141,7 @@ Scripted_Server::Scripted_Server()
   listener_ = Socket_Listen_Loopback(&port_);
   if (listener_ == Socket_None) {
     ADD_FAILURE() << "the scripted server could not listen: " << Socket_Last_Error();
+    Sockets_End();
     return;
   }
   Update_Server_Port = port_;
