@@ -68,18 +68,6 @@ bool Format_Piece(char* buffer, int index, const Request_Text& request)
   return length >= 0 && static_cast<size_t>(length) < Transfer_Buffer_Size;
 }
 
-// A request with a piece too long for the buffer is refused before anything is sent: a cut
-// piece would be a different request.
-bool Pieces_Fit(char* buffer, const Request_Text& request)
-{
-  for (int index = 0; index < Request_Pieces; ++index) {
-    if (!Format_Piece(buffer, index, request)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Closes *socket and opens another in its place; on failure *socket is Socket_None.
 bool Replace_Socket(Socket_Handle* socket)
 {
@@ -96,7 +84,6 @@ bool Replace_Socket(Socket_Handle* socket)
 // every target, so each address after the first gets a fresh socket.
 bool Connect_Any(Socket_Handle* socket, const uint32_t* addresses, int count)
 {
-  int error = 0;
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !Replace_Socket(socket)) {
       return false;
@@ -104,9 +91,8 @@ bool Connect_Any(Socket_Handle* socket, const uint32_t* addresses, int count)
     if (Socket_Connect(*socket, addresses[i], Update_Server_Port, Http_Connect_Timeout_Ms)) {
       return true;
     }
-    error = Socket_Last_Error();
   }
-  Diagnostic("connect : %d\n", error);
+  Diagnostic("connect : %d\n", Socket_Last_Error());
   return false;
 }
 
@@ -128,7 +114,7 @@ bool Connect_To_Host(Socket_Handle* socket, const char* host)
   return Connect_Any(socket, addresses, count);
 }
 
-// The system may take part of a piece; the rest follows until the piece is sent whole.
+// The system may take part of the request; the rest follows until all of it is sent.
 bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
 {
   while (n > 0) {
@@ -143,13 +129,27 @@ bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
   return true;
 }
 
-bool Send_Request(Socket_Handle socket, char* buffer, const Request_Text& request)
+// The pieces go out together in one send: a server that has read the request's header may
+// answer and close before a piece that came later was read, and a close with unread data is a
+// reset, which throws away the reply still on its way (nginx does so with the last CR LF CR LF
+// of a request). Each piece is still formatted in the one buffer and keeps its bytes.
+struct Request_Bytes {
+  char bytes[Request_Pieces * Transfer_Buffer_Size];
+  size_t length;
+};
+
+// false when a piece would not fit its buffer: a cut piece would be a different request, so
+// such a request is refused before anything is sent.
+bool Build_Request(char* buffer, const Request_Text& request, Request_Bytes* whole)
 {
+  whole->length = 0;
   for (int index = 0; index < Request_Pieces; ++index) {
-    Format_Piece(buffer, index, request);
-    if (!Send_Whole(socket, buffer, strlen(buffer))) {
+    if (!Format_Piece(buffer, index, request)) {
       return false;
     }
+    const size_t piece_length = strlen(buffer);
+    memcpy(whole->bytes + whole->length, buffer, piece_length);
+    whole->length += piece_length;
   }
   return true;
 }
@@ -187,10 +187,10 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
   return (received && written && !Response_Meter_Cut_Short(&meter)) ? 0 : 1;
 }
 
-int Exchange(Socket_Handle* socket, const char* host, char* buffer, const Request_Text& request,
+int Exchange(Socket_Handle* socket, const char* host, char* buffer, const Request_Bytes& request,
              const char* response_path, bool binary)
 {
-  if (!Connect_To_Host(socket, host) || !Send_Request(*socket, buffer, request)) {
+  if (!Connect_To_Host(socket, host) || !Send_Whole(*socket, request.bytes, request.length)) {
     return 1;
   }
   if (response_path == nullptr) {
@@ -212,7 +212,8 @@ int Http_Request(const char* host, const char* directory, const char* file_name,
     request.method = "POST";
   }
   char buffer[Transfer_Buffer_Size];
-  if (!Pieces_Fit(buffer, request)) {
+  Request_Bytes whole;
+  if (!Build_Request(buffer, request, &whole)) {
     return 1;
   }
   if (!Sockets_Start()) {
@@ -224,7 +225,7 @@ int Http_Request(const char* host, const char* directory, const char* file_name,
   if (socket == Socket_None) {
     Diagnostic("socket : %d\n", Socket_Last_Error());
   } else {
-    result = Exchange(&socket, host, buffer, request, response_path, binary);
+    result = Exchange(&socket, host, buffer, whole, response_path, binary);
   }
   if (socket != Socket_None) {
     Socket_Close(socket);

@@ -12,7 +12,7 @@ namespace {
 const char Accepted_Status[] = "HTTP/1.1 200 OK";
 const size_t Status_Line_Size = 256;
 // The copy goes in blocks; the bytes written are those of a copy one character at a time.
-const size_t Copy_Block_Size = 4096;
+const size_t Copy_Block_Size = 16384;
 // Longer than any destination a file-list line can name (252 bytes).
 const size_t Max_Destination_Length = 1024;
 // "の保存に失敗しました" (failed to save ...), 20 bytes
@@ -32,8 +32,7 @@ bool Status_Accepted(const char* response_path)
   char line[Status_Line_Size];
   const bool has_line = File_Read_Line(&file, line, sizeof line) != nullptr;
   File_Close(&file);
-  const size_t compared = sizeof Accepted_Status - 1;
-  return has_line && strlen(line) >= compared && memcmp(line, Accepted_Status, compared) == 0;
+  return has_line && strncmp(line, Accepted_Status, sizeof Accepted_Status - 1) == 0;
 }
 
 // Reads past the fourth CR or LF in a row. false when the response ends first: its header never

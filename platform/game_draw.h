@@ -2,7 +2,11 @@
 // (platform/game_library.h): choosing where the operations draw, and a snapshot of the screen.
 //
 // The screen is a 640 x 480 graphic with the handle Screen_Graph; New_Offscreen hands out the
-// other handles. Every graphic starts black. A pixel is a Colour as Pack_Rgb makes it.
+// other handles. Every graphic starts black.
+//
+// Pack_Rgb gives 0xFFRRGGBB; a graphic's pixels hold 0x00RRGGBB. The colour value 0 is none:
+// as a text's edge colour it draws no edge, while Pack_Rgb(0, 0, 0) draws a black one. In the
+// blits with their transparency flag set, black source pixels are not drawn.
 #pragma once
 
 const int Screen_Graph = 0;

@@ -1,14 +1,25 @@
 // Text-mode translation (see the header for the rules).
 #include "platform/text_mode.h"
 
+#include <cstring>
+
+// Runs between line ends are copied whole: a download goes through here byte for byte.
 size_t Text_Encode(const char* in, size_t n, char* out)
 {
   size_t made = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (in[i] == '\n') {
+  while (n > 0) {
+    const char* lf = static_cast<const char*>(memchr(in, '\n', n));
+    const size_t run = lf != nullptr ? static_cast<size_t>(lf - in) : n;
+    memcpy(out + made, in, run);
+    made += run;
+    in += run;
+    n -= run;
+    if (lf != nullptr) {
       out[made++] = '\r';
+      out[made++] = '\n';
+      in++;
+      n--;
     }
-    out[made++] = in[i];
   }
   return made;
 }
@@ -21,24 +32,41 @@ void Text_Decoder_Reset(Text_Decoder* decoder)
 
 size_t Text_Decode(Text_Decoder* decoder, const char* in, size_t n, char* out)
 {
+  if (decoder->ended) {
+    return 0;
+  }
+  // Nothing from the first Ctrl-Z on counts.
+  const char* ctrl_z = static_cast<const char*>(memchr(in, Text_Ctrl_Z, n));
+  const size_t usable = ctrl_z != nullptr ? static_cast<size_t>(ctrl_z - in) : n;
   size_t made = 0;
-  for (size_t i = 0; i < n && !decoder->ended; ++i) {
-    const char byte = in[i];
+  size_t i = 0;
+  while (i < usable) {
     if (decoder->pending_cr) {
       decoder->pending_cr = false;
-      if (byte == '\n') {
-        out[made++] = '\n';
+      if (in[i] != '\n') {
+        out[made++] = '\r';
+      }
+      if (in[i] != '\r') {
+        out[made++] = in[i++];
         continue;
       }
-      out[made++] = '\r';
     }
-    if (byte == Text_Ctrl_Z) {
-      decoder->ended = true;
-    } else if (byte == '\r') {
+    if (in[i] == '\r') {
       decoder->pending_cr = true;
-    } else {
-      out[made++] = byte;
+      i++;
+      continue;
     }
+    // The bytes up to the next CR pass unchanged.
+    const char* cr = static_cast<const char*>(memchr(in + i, '\r', usable - i));
+    const size_t run = (cr != nullptr ? static_cast<size_t>(cr - in) : usable) - i;
+    memcpy(out + made, in + i, run);
+    made += run;
+    i += run;
+  }
+  if (ctrl_z != nullptr) {
+    // A CR just before the Ctrl-Z stands before something other than LF: it stays.
+    made += Text_Decode_Finish(decoder, out + made);
+    decoder->ended = true;
   }
   return made;
 }

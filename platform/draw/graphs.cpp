@@ -69,7 +69,7 @@ bool Save_Screen_Png(const char* path)
 
 Colour Pack_Rgb(int red, int green, int blue)
 {
-  return (Colour)Clamp_Channel(red) << 16 | (Colour)Clamp_Channel(green) << 8 |
+  return Colour_Marker | (Colour)Clamp_Channel(red) << 16 | (Colour)Clamp_Channel(green) << 8 |
          (Colour)Clamp_Channel(blue);
 }
 
@@ -118,9 +118,9 @@ int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int gra
 int Paint_Rect(int x1, int y1, int x2, int y2, Colour colour, int filled)
 {
   if (filled != 0) {
-    Fill_Rect(Draw_Target_Surface(), x1, y1, x2, y2, colour);
+    Fill_Rect(Draw_Target_Surface(), x1, y1, x2, y2, Pixel_Of(colour));
   } else {
-    Outline_Rect(Draw_Target_Surface(), x1, y1, x2, y2, colour);
+    Outline_Rect(Draw_Target_Surface(), x1, y1, x2, y2, Pixel_Of(colour));
   }
   return 0;
 }

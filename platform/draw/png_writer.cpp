@@ -1,20 +1,17 @@
-// PNG writing: signature, IHDR, one IDAT per stored deflate block, IEND. A stored block holds
-// at most 65535 bytes, so the zlib stream is cut into blocks of that size; each block goes out
-// as its own IDAT chunk, which the format allows (the IDATs together form one zlib stream).
+// PNG writing: signature, IHDR, the zlib stream of the image data in IDAT chunks of up to
+// 64 KiB (the IDATs together form one stream, as the format allows), IEND.
 #include "platform/draw/png_writer.h"
 
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/draw/deflate.h"
 #include "platform/files.h"
 
 namespace {
 
-const size_t Block_Limit = 65535;
-const unsigned int Adler_Base = 65521;
-
 struct Png_Out {
   File_Stream file;
-  unsigned int adler;  // of the image bytes written so far
   bool ok;
 };
 
@@ -56,53 +53,47 @@ void Write_Header(Png_Out* out, const Surface& surface)
   Write_Chunk(out, "IHDR", header, sizeof header);
 }
 
-// The image bytes of the surface at `offset` in its filtered form: per row a filter byte 0,
-// then red, green and blue of each pixel.
-unsigned char Image_Byte(const Surface& surface, size_t offset)
+// The image bytes in their filtered form, on the heap (the caller frees them): per row a filter
+// byte 0, then red, green and blue of each pixel. nullptr when there is no memory.
+unsigned char* Image_Bytes(const Surface& surface, size_t* length)
 {
   size_t row_bytes = 1 + (size_t)surface.width * 3;
-  size_t row = offset / row_bytes;
-  size_t column = offset % row_bytes;
-  if (column == 0) {
-    return 0;
+  *length = row_bytes * (size_t)surface.height;
+  unsigned char* bytes = static_cast<unsigned char*>(std::malloc(*length));
+  if (bytes == nullptr) {
+    return nullptr;
   }
-  Colour pixel = surface.pixels[row * (size_t)surface.width + (column - 1) / 3];
-  int shift = 16 - 8 * (int)((column - 1) % 3);
-  return (unsigned char)(pixel >> shift);
+  unsigned char* out = bytes;
+  for (int y = 0; y < surface.height; ++y) {
+    *out++ = 0;
+    const Colour* row = surface.pixels + (size_t)y * surface.width;
+    for (int x = 0; x < surface.width; ++x) {
+      *out++ = (unsigned char)(row[x] >> 16);
+      *out++ = (unsigned char)(row[x] >> 8);
+      *out++ = (unsigned char)row[x];
+    }
+  }
+  return bytes;
 }
 
-// IDAT chunks, each one stored block; the first carries the zlib header, the last the Adler-32.
-void Write_Image(Png_Out* out, const Surface& surface)
+// Each piece of the compressed stream becomes one IDAT chunk.
+void Put_Idat(void* context, const unsigned char* data, size_t length)
 {
-  static unsigned char chunk[2 + 5 + Block_Limit + 4];
-  size_t total = (size_t)surface.height * (1 + (size_t)surface.width * 3);
-  size_t done = 0;
-  out->adler = 1;
-  do {
-    size_t used = 0;
-    if (done == 0) {
-      chunk[used++] = 0x78;  // deflate, 32 KiB window
-      chunk[used++] = 0x01;  // no dictionary, fastest; 0x7801 is a multiple of 31
-    }
-    size_t length = total - done < Block_Limit ? total - done : Block_Limit;
-    bool last = done + length == total;
-    chunk[used++] = last ? 1 : 0;
-    chunk[used++] = (unsigned char)length;
-    chunk[used++] = (unsigned char)(length >> 8);
-    chunk[used++] = (unsigned char)~length;
-    chunk[used++] = (unsigned char)(~length >> 8);
-    for (size_t i = 0; i < length; ++i) {
-      chunk[used + i] = Image_Byte(surface, done + i);
-    }
-    out->adler = Png_Adler32(out->adler, chunk + used, length);
-    used += length;
-    done += length;
-    if (last) {
-      Put_Be32(chunk + used, out->adler);
-      used += 4;
-    }
-    Write_Chunk(out, "IDAT", chunk, used);
-  } while (done < total && out->ok);
+  Write_Chunk(static_cast<Png_Out*>(context), "IDAT", data, length);
+}
+
+bool Write_Image(Png_Out* out, const Surface& surface)
+{
+  size_t length = 0;
+  unsigned char* bytes = Image_Bytes(surface, &length);
+  if (bytes == nullptr) {
+    return false;
+  }
+  // Flat colours repeat one pixel to the left and one row up.
+  const size_t distances[2] = {3, 1 + (size_t)surface.width * 3};
+  Zlib_Compress(bytes, length, distances, 2, Deflate_Sink{Put_Idat, out});
+  std::free(bytes);
+  return true;
 }
 
 }  // namespace
@@ -126,17 +117,6 @@ unsigned int Png_Crc32(unsigned int crc, const unsigned char* data, size_t lengt
   return ~crc;
 }
 
-unsigned int Png_Adler32(unsigned int adler, const unsigned char* data, size_t length)
-{
-  unsigned int a = adler & 0xFFFF;
-  unsigned int b = adler >> 16;
-  for (size_t i = 0; i < length; ++i) {
-    a = (a + data[i]) % Adler_Base;
-    b = (b + a) % Adler_Base;
-  }
-  return b << 16 | a;
-}
-
 bool Write_Png(const char* path, const Surface& surface)
 {
   if (surface.width <= 0 || surface.height <= 0) {
@@ -147,8 +127,11 @@ bool Write_Png(const char* path, const Surface& surface)
     return false;
   }
   Write_Header(&out, surface);
-  Write_Image(&out, surface);
+  bool image = Write_Image(&out, surface);
   Write_Chunk(&out, "IEND", nullptr, 0);
   bool closed = File_Close(&out.file);
-  return out.ok && closed;
+  if (!image) {
+    File_Remove(path);
+  }
+  return image && out.ok && closed;
 }

@@ -4,6 +4,14 @@
 
 #include "platform/game_library.h"
 
+// Colour values as Pack_Rgb makes them are 0xFFRRGGBB: the top byte marks a colour, so the
+// value 0 is none (a text's edge colour 0 draws no edge). Pixels keep the 0x00RRGGBB part.
+const Colour Colour_Marker = 0xFF000000u;
+inline Colour Pixel_Of(Colour colour)
+{
+  return colour & 0xFFFFFFu;
+}
+
 // Rows top to bottom, each `width` pixels of 0x00RRGGBB. The surface does not own `pixels`.
 struct Surface {
   int width;

@@ -1,6 +1,6 @@
 // Print_Text and Print_Text_Fmt: the target's font engine gives coverage, drawn here into the
 // draw target, first the edge (the coverage grown by one pixel all round) in the edge colour,
-// then the glyphs in the text colour. The edge is part of the text: its top-left corner, edge
+// unless that is 0, then the glyphs in the text colour. The edge is part of the text: its top-left corner, edge
 // included, is the (x, y) given, so a text drawn at a row's left edge stays inside the row.
 #include <cstdarg>
 #include <cstdio>
@@ -32,6 +32,9 @@ int Edge_Coverage(const Text_Mask& mask, int row, int column)
 
 void Draw_Mask(Surface* target, int x, int y, const Text_Mask& mask, Colour colour, Colour edge)
 {
+  bool edged = edge != 0;
+  colour = Pixel_Of(colour);
+  edge = Pixel_Of(edge);
   long long left = x;
   long long top = y;
   for (int row = 0; row < Text_Mask_Height; ++row) {
@@ -44,7 +47,9 @@ void Draw_Mask(Surface* target, int x, int y, const Text_Mask& mask, Colour colo
       if (px < 0 || px >= target->width) {
         continue;
       }
-      Blend_Pixel(target, (int)px, (int)py, edge, Edge_Coverage(mask, row, column));
+      if (edged) {
+        Blend_Pixel(target, (int)px, (int)py, edge, Edge_Coverage(mask, row, column));
+      }
       Blend_Pixel(target, (int)px, (int)py, colour, mask.coverage[row][column]);
     }
   }

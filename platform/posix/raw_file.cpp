@@ -5,13 +5,26 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+// POSIX opens a folder for reading where Windows refuses it; refusing it here keeps a folder
+// from passing for a file that exists.
+static bool Is_Folder(int fd)
+{
+  struct stat info;
+  return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 Raw_File Raw_Open(const char* path, Raw_Access access)
 {
   int fd;
   if (access == Raw_Access_Read) {
     fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && Is_Folder(fd)) {
+      close(fd);
+      return Raw_File_None;
+    }
   } else {
     fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   }

@@ -210,12 +210,11 @@ bool Socket_Connect(Socket_Handle socket, uint32_t address, int port, int timeou
   return true;
 }
 
+// The call is tried first and waited for only when it would block: a stream that keeps coming
+// then costs one system call per piece.
 long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_ms)
 {
   for (;;) {
-    if (!Wait_For(socket, POLLOUT, timeout_ms)) {
-      return -1;
-    }
     // MSG_NOSIGNAL: a peer that went away must give an error, not end the program.
     const ssize_t sent = send(Fd(socket), data, n, MSG_NOSIGNAL);
     if (sent >= 0) {
@@ -225,21 +224,24 @@ long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_m
       Fail_With_Errno();
       return -1;
     }
+    if (errno != EINTR && !Wait_For(socket, POLLOUT, timeout_ms)) {
+      return -1;
+    }
   }
 }
 
 long Socket_Receive(Socket_Handle socket, void* data, size_t n, int timeout_ms)
 {
   for (;;) {
-    if (!Wait_For(socket, POLLIN, timeout_ms)) {
-      return -1;
-    }
     const ssize_t got = recv(Fd(socket), data, n, 0);
     if (got >= 0) {
       return static_cast<long>(got);
     }
     if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
       Fail_With_Errno();
+      return -1;
+    }
+    if (errno != EINTR && !Wait_For(socket, POLLIN, timeout_ms)) {
       return -1;
     }
   }

@@ -134,8 +134,9 @@ TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
   const char name[] = "\x83\x74\x83\x40\x83\x43\x83\x8b a.txt";
   EXPECT_EQ(Http_Request("127.0.0.1", "/d/", name, "", "dtmp", false), 0);
   ASSERT_EQ(server.Requests().size(), 1u);
-  EXPECT_EQ(server.Requests()[0].substr(0, 4 + 3 + sizeof name - 1 + 11),
-            std::string("GET /d/") + name + " HTTP/1.0\r\n");
+  const std::string request = server.Requests()[0];
+  EXPECT_EQ(Escape_Bytes(request.substr(0, request.find('\n') + 1)),
+            Escape_Bytes(std::string("GET /d/") + name + " HTTP/1.0\r\n"));
 }
 
 TEST_F(Http_Request_Test, BinaryResponseIsStoredByteForByte)
@@ -158,6 +159,20 @@ TEST_F(Http_Request_Test, LargeResponseArrivesWhole)
   server.Reply(Answer(Ok_Response(body)));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
+}
+
+TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
+{
+  // Pieces that came one by one would be left unread by this server, and its close would reset
+  // the connection under the reply.
+  const std::string body(400000, 'r');
+  Scripted_Server server;
+  server.Reply(Read_Once_Answer(Ok_Response(body)));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].size(), 97u);
   EXPECT_TRUE(Read_Bytes("dtmp") == Ok_Response(body));
 }
 
@@ -219,7 +234,6 @@ TEST_F(Http_Request_Test, NameLookUpFailures)
   };
   const Case cases[] = {
       {"refusing.test", "connect : 10061\n"},
-      {"empty.test", "connect : 0\n"},
       {"missing.test", "host not found : missing.test\n"},
       {"later.test", ""},
   };
@@ -228,6 +242,11 @@ TEST_F(Http_Request_Test, NameLookUpFailures)
     EXPECT_EQ(Request(c.host, "", "dtmp", false, &output), 1) << c.host;
     EXPECT_EQ(output, c.output) << c.host;
   }
+  // With no address to try, the number is whatever the thread's last failure left.
+  std::string output;
+  EXPECT_EQ(Request("empty.test", "", "dtmp", false, &output), 1);
+  ASSERT_EQ(output.substr(0, 10), "connect : ");
+  EXPECT_EQ(output.back(), '\n');
   EXPECT_EQ(server.Connections(), 0);
   EXPECT_FALSE(File_Exists("dtmp"));
 }
@@ -243,13 +262,15 @@ TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 {
   Scripted_Server server;
-  server.Reply(Reset_After("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart"));
+  const std::string before_reset = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart";
+  server.Reply(Reset_After(before_reset));
   server.Reply(Answer(Ok_Response("whole")));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
   EXPECT_EQ(output, "recv : 10054\n");
-  const std::string kept = Read_Bytes("dtmp");
-  EXPECT_EQ(kept, std::string("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart").substr(0, kept.size()));
+  // The server paused before its reset, so everything it sent had arrived: the file was
+  // closed with all of it.
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
   EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
 }
@@ -257,12 +278,20 @@ TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 TEST_F(Http_Request_Test, StalledServerTimesOut)
 {
   Http_Idle_Timeout_Ms = 300;
-  Scripted_Server server;
-  server.Reply(Stall_After("HTTP/1.1 200 OK\r\n"));
-  std::string output;
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
-  EXPECT_EQ(output, "recv : 10060\n");
-  EXPECT_EQ(Read_Bytes("dtmp"), "HTTP/1.1 200 OK\r\r\n");
+  // Silent after the status line; then a reply that trickles in well within the time-out
+  // between pieces and falls silent before its end.
+  const Scripted_Reply replies[] = {
+      Stall_After("HTTP/1.1 200 OK\n"),
+      Trickle("HTTP/1.1 200 OK\n", 4, 100, Reply_End::Stall),
+  };
+  for (const Scripted_Reply& reply : replies) {
+    Scripted_Server server;
+    server.Reply(reply);
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+    EXPECT_EQ(output, "recv : 10060\n");
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes("HTTP/1.1 200 OK\r\n"));
+  }
 }
 
 TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)

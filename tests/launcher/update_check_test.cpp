@@ -364,23 +364,29 @@ TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_
   Serve(&server,
         "data/\ndata/sub/\ndata/sub/map.dat\t1\tm1\n"
         "outer/inner/\nouter/inner/f.dat\t0\tv1\n"
-        "plain\nplain.dat\t0\tp1\n");
+        "plain\nplain.dat\t0\tp1\n"
+        // Folders listed after the question are made too.
+        "late/\nlate/l.dat\t0\tl1\n");
   Serve(&server, "map");
   Serve(&server, "f");
   Serve(&server, "p");
+  Serve(&server, "l");
   Dialogs_Answer({Box_Answer_Yes});
 
-  EXPECT_EQ(2, Check());
+  EXPECT_EQ(3, Check());
 
-  const std::vector<std::string> names = {"filelist_v1.txt", "map.dat", "f.dat", "plain.dat"};
+  const std::vector<std::string> names = {"filelist_v1.txt", "map.dat", "f.dat", "plain.dat",
+                                          "l.dat"};
   EXPECT_EQ(names, Requested(&server));
   EXPECT_EQ("map", Read_Bytes("data/sub/map.dat"));
+  EXPECT_EQ("l", Read_Bytes("late/l.dat"));
   EXPECT_FALSE(File_Exists("outer"));  // its parent was never listed
   EXPECT_FALSE(File_Exists("plain"));  // no "/" at the end: not a folder
   ASSERT_EQ(2u, Dialogs_Shown().size());
   Expect_Question(Dialogs_Shown()[0]);
   Expect_Save_Failure(Dialogs_Shown()[1], "outer/inner/f.dat");
-  EXPECT_EQ("3\r\ndata/sub/map.dat\r\nm1\r\nouter/inner/f.dat\r\nfailure\r\nplain.dat\r\np1\r\n",
+  EXPECT_EQ("4\r\ndata/sub/map.dat\r\nm1\r\nouter/inner/f.dat\r\nfailure\r\nplain.dat\r\np1\r\n"
+            "late/l.dat\r\nl1\r\n",
             Read_Bytes("modified.txt"));
 }
 

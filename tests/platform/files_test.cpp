@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform_target.h"
 #include "tests/platform/byte_cases.h"
 #include "tests/support/temp_folder.h"
@@ -120,10 +122,13 @@ TEST_F(Files, Print_Formats_Into_The_File_And_Refuses_To_Cut)
 
 }
 
-TEST_F(Files, Opening_Fails_For_A_Missing_File_A_Missing_Folder_Or_An_Unknown_Mode)
+TEST_F(Files, Opening_Fails_For_A_Missing_File_A_Folder_A_Missing_Folder_Or_An_Unknown_Mode)
 {
   File_Stream stream;
   EXPECT_FALSE(File_Open(&stream, "missing.txt", "r"));
+  std::filesystem::create_directory("folder");
+  EXPECT_FALSE(File_Open(&stream, "folder", "r"));
+  EXPECT_FALSE(File_Open(&stream, "folder", "rb"));
   EXPECT_FALSE(File_Open(&stream, "no-such-folder/out.txt", "w"));
   EXPECT_FALSE(File_Open(&stream, "out.txt", "a"));
   EXPECT_FALSE(File_Exists("out.txt"));

@@ -40,11 +40,11 @@ bool Request_Whole(const std::string& request)
   return request.size() >= header_end + 4 + length + 4;
 }
 
-std::string Read_Request(Socket_Handle connection)
+std::string Read_Request(Socket_Handle connection, bool read_once)
 {
   std::string request;
   char buffer[4096];
-  while (!Request_Whole(request)) {
+  while (!Request_Whole(request) && !(read_once && !request.empty())) {
     const long got = Socket_Receive(connection, buffer, sizeof buffer, Request_Quiet_Ms);
     if (got <= 0) {
       break;
@@ -110,6 +110,13 @@ Scripted_Reply Stall_After(const std::string& bytes)
   return reply;
 }
 
+Scripted_Reply Read_Once_Answer(const std::string& bytes)
+{
+  Scripted_Reply reply = Answer(bytes);
+  reply.read_once = true;
+  return reply;
+}
+
 Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms, Reply_End end)
 {
   Scripted_Reply reply = Answer(bytes);
@@ -134,6 +141,7 @@ Scripted_Server::Scripted_Server()
   listener_ = Socket_Listen_Loopback(&port_);
   if (listener_ == Socket_None) {
     ADD_FAILURE() << "the scripted server could not listen: " << Socket_Last_Error();
+    Sockets_End();
     return;
   }
   Update_Server_Port = port_;
@@ -223,7 +231,7 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
 {
   Scripted_Reply reply;
   const bool scripted = Next_Reply(&reply);
-  const std::string request = scripted ? Read_Request(connection) : std::string();
+  const std::string request = scripted ? Read_Request(connection, reply.read_once) : std::string();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back(request);

@@ -32,6 +32,9 @@ struct Scripted_Reply {
   Reply_End end = Reply_End::Close;
   size_t piece_size = 0;  // when non-zero, the bytes go out in pieces of this size...
   int pause_ms = 0;       // ...with this pause before each piece
+  // Reads the request with a single receive, as a server that stops at the header does: what
+  // the client sends later stays unread, and the close becomes a reset.
+  bool read_once = false;
 };
 
 // The usual replies.
@@ -39,6 +42,7 @@ Scripted_Reply Answer(const std::string& bytes);  // answer and close
 Scripted_Reply Close_Early(const std::string& bytes = "");  // the same, meant as a cut reply
 Scripted_Reply Reset_After(const std::string& bytes);
 Scripted_Reply Stall_After(const std::string& bytes);
+Scripted_Reply Read_Once_Answer(const std::string& bytes);
 Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms,
                        Reply_End end = Reply_End::Close);
 

@@ -124,11 +124,11 @@ TEST_F(Button, SetUpEnablesAgain)
   EXPECT_TRUE(button.Is_Enabled());
 }
 
-TEST_F(Button, DisabledReadsNoInput)
+TEST_F(Button, DisabledIsNeitherHoveredNorClicked)
 {
   button.Set_Up(0, 0, 100, 100, 0, "a");
   button.Set_Enabled(false);
-  Current_Input = nullptr;  // a read through it would crash
+  Pointer_At(50, 50, 0x10, 0);
   EXPECT_FALSE(button.Is_Hovered());
   EXPECT_FALSE(button.Is_Clicked());
   button.Draw();

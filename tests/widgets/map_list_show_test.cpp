@@ -121,6 +121,21 @@ TEST_F(List_Row, DrawsStarLinesStatusAndFrame)
             Drawn());
 }
 
+TEST_F(List_Row, StarOnlyForAStarredExtraRecord)
+{
+  struct Case {
+    bool has_extra, starred, star;
+  } const cases[] = {{false, false, false}, {true, false, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    extra.starred = c.starred;
+    entry.extra = c.has_extra ? &extra : nullptr;
+    row.Assign(0, &entry);
+    const Lines drawn = Drawn();
+    const bool star = !drawn.empty() && drawn[1].find("\\x81\\x9a") != std::string::npos;
+    EXPECT_EQ(c.star, star) << "extra " << c.has_extra << " starred " << c.starred;
+  }
+}
+
 TEST_F(List_Row, EmptyRowShowsOnlyAGreyFrame)
 {
   row.Assign(4, nullptr);
@@ -178,19 +193,19 @@ TEST_F(List_Row, LineOneFallsBackToStageNumberOrCustomName)
 
 TEST_F(List_Row, CustomNameKeepsAtMost63Bytes)
 {
-  const std::string path = "s/" + std::string(70, 'n') + ".map";
-  char name[64];
-  Custom_Name(path.c_str(), name, sizeof name);
-  EXPECT_EQ(std::string(63, 'n'), name);
+  entry.number = -1;
+  row.Assign(0, &entry);
+  Set_Texts("", "", ("s/" + std::string(70, 'n') + ".map").c_str());
+  EXPECT_EQ(std::string(63, 'n'), Line_Text(10));
   // The last "." among the 63 bytes kept ends the name, not one beyond them.
-  const std::string dotted = "s/" + std::string(10, 'n') + "." + std::string(60, 'm') + ".map";
-  Custom_Name(dotted.c_str(), name, sizeof name);
-  EXPECT_EQ(std::string(10, 'n'), name);
+  Set_Texts("", "", ("s/" + std::string(10, 'n') + "." + std::string(60, 'm') + ".map").c_str());
+  EXPECT_EQ(std::string(10, 'n'), Line_Text(10));
 }
 
 TEST_F(List_Row, LongNotesAreCut)
 {
   const std::string wide_at_25 = std::string(25, 'a') + "\x82\xa0" + std::string(10, 'b');
+  const std::string wide_at_26 = std::string(26, 'a') + "\x82\xa0" + std::string(10, 'b');
   struct Case {
     std::string note, shown;
   } const cases[] = {
@@ -198,6 +213,7 @@ TEST_F(List_Row, LongNotesAreCut)
       {std::string(31, 'n'), std::string(26, 'n') + "..."},
       {std::string(63, 'n'), std::string(26, 'n') + "..."},
       {wide_at_25, std::string(25, 'a') + "..."},
+      {wide_at_26, std::string(26, 'a') + "..."},
       {"50% %d done", "50% %d done"},
   };
   for (const Case& c : cases) {

@@ -133,7 +133,8 @@ TEST_F(Stage_List, LastPageShowsWhatIsLeft)
 TEST_F(Stage_List, PageThatIsNotReadyShowsNothing)
 {
   Use_Entries({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  pages[0].preview_ready = false;
+  pages[1].preview_ready = false;  // only the current page's object counts
+  Current_Page = 1;
   Turn_Page(0);
   for (const C_Map_List_Show& row : List_Rows) {
     EXPECT_EQ(nullptr, row.Get_Entry());
@@ -188,6 +189,12 @@ TEST_F(Stage_List, PathsCompareAsUnsignedBytes)
       EXPECT_EQ(c.order * direction, Compare_Entry_Path(&a, &b)) << c.a << " / " << c.b;
     }
   }
+  // What lies after the NUL is no part of the path.
+  memset(a.path, 'x', sizeof a.path);
+  memset(b.path, 'y', sizeof b.path);
+  memcpy(a.path, "ab", 3);
+  memcpy(b.path, "ab", 3);
+  EXPECT_EQ(0, Compare_Entry_Path(&a, &b));
 }
 
 TEST_F(Stage_List, SortMovesWholeEntriesAndRelinks)

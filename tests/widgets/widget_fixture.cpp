@@ -38,13 +38,6 @@ std::string Rgb_Line(int red, int green, int blue)
   return line;
 }
 
-std::string Hex(unsigned colour)
-{
-  char text[16];
-  snprintf(text, sizeof text, "0x%06x", colour);
-  return text;
-}
-
 void Clear_Sprite(C_Sprite& sprite, C_Anim_Table* table, const char* anim_name)
 {
   sprite.row = 0;

@@ -34,4 +34,3 @@ void Fill_Table(C_Anim_Table& table, std::initializer_list<int> durations);
 
 // Expected lines of the recording, as Game_Call_Line writes them.
 std::string Rgb_Line(int red, int green, int blue);
-std::string Hex(unsigned colour);

@@ -31,12 +31,12 @@ int Count(int graph, Colour colour)
   return count;
 }
 
-TEST_F(Graphs_Test, PackRgbGivesRedGreenBlueBytesAndClampsEachChannel)
+TEST_F(Graphs_Test, PackRgbGivesMarkedRedGreenBlueBytesAndClampsEachChannel)
 {
-  EXPECT_EQ(0xFFFF00u, Pack_Rgb(255, 255, 0));
-  EXPECT_EQ(0x777777u, Pack_Rgb(119, 119, 119));
-  EXPECT_EQ(0x000000u, Pack_Rgb(0, 0, 0));
-  EXPECT_EQ(0xFF0080u, Pack_Rgb(300, -5, 128));
+  EXPECT_EQ(0xFFFFFF00u, Pack_Rgb(255, 255, 0));
+  EXPECT_EQ(0xFF777777u, Pack_Rgb(119, 119, 119));
+  EXPECT_EQ(0xFF000000u, Pack_Rgb(0, 0, 0)) << "black is a colour, not the none of 0";
+  EXPECT_EQ(0xFFFF0080u, Pack_Rgb(300, -5, 128));
 }
 
 TEST_F(Graphs_Test, ScreenIsA640By480BlackGraphicAndTheFirstTarget)
@@ -115,7 +115,7 @@ TEST_F(Graphs_Test, PaintRectOutlinesOrFillsByItsFlag)
   EXPECT_EQ(0x777777u, Pixel(Screen_Graph, 340, 119));
   EXPECT_EQ(0u, Pixel(Screen_Graph, 341, 119));
   EXPECT_EQ(0, Paint_Rect(42, 0, 341, 120, Pack_Rgb(255, 255, 0), 1));
-  EXPECT_EQ(299 * 120, Count(Screen_Graph, 0xFFFF00));
+  EXPECT_EQ(299 * 120, Count(Screen_Graph, 0xFFFF00)) << "pixels hold the colour's RGB";
 }
 
 TEST_F(Graphs_Test, SelectionGraphicIsDrawnThroughItsTransparentPixels)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/draw/deflate.h"
 #include "platform/draw/graphs.h"
 #include "platform/game_draw.h"
 #include "tests/support/draw/png_reader.h"
@@ -36,13 +37,13 @@ TEST(Png_Checksums, MatchTheirCheckValues)
 {
   EXPECT_EQ(0xCBF43926u, Png_Crc32(0, Bytes("123456789"), 9));
   EXPECT_EQ(0u, Png_Crc32(0, Bytes(""), 0));
-  EXPECT_EQ(0x11E60398u, Png_Adler32(1, Bytes("Wikipedia"), 9));
-  EXPECT_EQ(1u, Png_Adler32(1, Bytes(""), 0));
+  EXPECT_EQ(0x11E60398u, Zlib_Adler32(1, Bytes("Wikipedia"), 9));
+  EXPECT_EQ(1u, Zlib_Adler32(1, Bytes(""), 0));
   // Continuing a checksum over a second piece gives the checksum of the whole.
   EXPECT_EQ(Png_Crc32(0, Bytes("123456789"), 9), Png_Crc32(Png_Crc32(0, Bytes("1234"), 4),
                                                          Bytes("56789"), 5));
-  EXPECT_EQ(Png_Adler32(1, Bytes("Wikipedia"), 9),
-            Png_Adler32(Png_Adler32(1, Bytes("Wiki"), 4), Bytes("pedia"), 5));
+  EXPECT_EQ(Zlib_Adler32(1, Bytes("Wikipedia"), 9),
+            Zlib_Adler32(Zlib_Adler32(1, Bytes("Wiki"), 4), Bytes("pedia"), 5));
 }
 
 TEST(Png_Checksums, AdlerStaysInRangeOverLongRunsOfHighBytes)
@@ -50,7 +51,7 @@ TEST(Png_Checksums, AdlerStaysInRangeOverLongRunsOfHighBytes)
   // 5552 bytes of 0xFF is where an Adler-32 without reduction first overflows 32 bits.
   static unsigned char data[70000];
   std::memset(data, 0xFF, sizeof data);
-  unsigned int adler = Png_Adler32(1, data, sizeof data);
+  unsigned int adler = Zlib_Adler32(1, data, sizeof data);
   EXPECT_LT(adler & 0xFFFF, 65521u);
   EXPECT_LT(adler >> 16, 65521u);
   unsigned long long a = 1, b = 0;
@@ -78,6 +79,8 @@ TEST_F(Png_Test, SnapshotReadsBackAsTheScreen)
   for (int i = 0; i < 640 * 480; ++i) {
     ASSERT_EQ(screen->pixels[i], image.pixels[i]) << "pixel " << i % 640 << "," << i / 640;
   }
+  // Flat areas shrink to a few bits per run: a small file for a screen of 900 KiB.
+  EXPECT_LT(Read_Bytes("shot.png").size(), 20000u);
 }
 
 TEST_F(Png_Test, SnapshotReplacesAnOlderFile)

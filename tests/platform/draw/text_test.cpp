@@ -120,15 +120,23 @@ TEST_F(Text_Test, EdgeColourRingsTheGlyphs)
 {
   Paint_Rect(0, 0, 640, 480, Grey, 1);
   ASSERT_EQ(0, Print_Text(20, 20, Nihon, White, Pack_Rgb(255, 0, 0)));
-  Box red_or_white = Ink(Grey);
+  Box edged = Ink(Grey);
   EXPECT_GT(Count(0xFF0000), 20) << "edge pixels in the edge colour";
   EXPECT_GT(Count(White), 20);
+  EXPECT_GE(edged.left, 20) << "the edge stays right of the corner";
+  EXPECT_GE(edged.top, 20) << "and below it";
+
+  Reset_Graphics();
+  Paint_Rect(0, 0, 640, 480, Grey, 1);
+  Print_Text(20, 20, Nihon, White, Pack_Rgb(0, 0, 0));
+  EXPECT_GT(Count(0), 20) << "a black edge";
+  EXPECT_EQ(edged.left, Ink(Grey).left);
 
   Reset_Graphics();
   Paint_Rect(0, 0, 640, 480, Grey, 1);
   Print_Text(20, 20, Nihon, White, 0);
-  EXPECT_GT(Count(0), 20) << "edge colour 0 is black";
-  EXPECT_EQ(red_or_white.left, Ink(Grey).left);
+  EXPECT_EQ(0, Count(0)) << "edge colour 0 draws no edge";
+  EXPECT_GT(Ink(Grey).left, edged.left);
 }
 
 TEST_F(Text_Test, FormattedTextDrawsAsThePlainTextWithEdgeColourZero)

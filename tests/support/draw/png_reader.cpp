@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/draw/deflate.h"
 #include "platform/draw/png_writer.h"
 
 namespace {
@@ -48,39 +49,115 @@ std::string Read_Chunks(const std::string& bytes, std::string* header, std::stri
   return "no IEND";
 }
 
-// Undoes the zlib stream of stored blocks.
-std::string Unstore(const std::string& stream, std::string* image)
-{
-  if (stream.size() < 6 || (Be32(stream, 0) >> 16) % 31 != 0 || (stream[0] & 0x0F) != 8) {
-    return "bad zlib header";
+// Deflate data, read bit by bit, lowest bit of each byte first.
+struct Bit_Reader {
+  const std::string& data;
+  size_t at;  // in bits
+  bool Past_End() const { return at > data.size() * 8; }
+  unsigned int Bits(int count)
+  {
+    unsigned int value = 0;
+    for (int i = 0; i < count; ++i, ++at) {
+      unsigned int bit = at < data.size() * 8 ? (Bytes(data, at / 8)[0] >> (at % 8)) & 1 : 0;
+      value |= bit << i;
+    }
+    return value;
   }
-  size_t at = 2;
-  bool last = false;
-  while (!last) {
-    if (at + 5 > stream.size()) {
+  // A Huffman code: most significant bit first.
+  unsigned int Code_Bit(unsigned int code) { return code << 1 | Bits(1); }
+};
+
+// A literal or length symbol of the fixed codes.
+unsigned int Fixed_Symbol(Bit_Reader* in)
+{
+  unsigned int code = 0;
+  for (int i = 0; i < 7; ++i) {
+    code = in->Code_Bit(code);
+  }
+  if (code <= 0x17) {
+    return 256 + code;
+  }
+  code = in->Code_Bit(code);
+  if (code >= 0x30 && code <= 0xBF) {
+    return code - 0x30;
+  }
+  if (code >= 0xC0 && code <= 0xC7) {
+    return 280 + code - 0xC0;
+  }
+  return 144 + in->Code_Bit(code) - 0x190;
+}
+
+std::string Inflate_Fixed(Bit_Reader* in, std::string* out)
+{
+  static const unsigned short length_base[29] = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,
+                                                 15, 17, 19, 23, 27, 31, 35, 43,  51,  59,
+                                                 67, 83, 99, 115, 131, 163, 195, 227, 258};
+  static const unsigned short distance_base[30] = {
+      1,   2,   3,   4,   5,    7,    9,    13,   17,   25,   33,    49,    65,    97,    129,
+      193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+  for (;;) {
+    unsigned int symbol = Fixed_Symbol(in);
+    if (in->Past_End()) {
       return "deflate stream cut short";
     }
-    unsigned char head = Bytes(stream, at)[0];
-    if ((head >> 1) != 0) {
-      return "not a stored block";
+    if (symbol < 256) {
+      *out += (char)symbol;
+      continue;
     }
-    last = (head & 1) != 0;
-    unsigned int length = Bytes(stream, at)[1] | Bytes(stream, at)[2] << 8;
-    unsigned int inverse = Bytes(stream, at)[3] | Bytes(stream, at)[4] << 8;
-    if ((length ^ 0xFFFF) != inverse || at + 5 + length > stream.size()) {
-      return "bad stored block length";
+    if (symbol == 256) {
+      return "";
     }
-    *image += stream.substr(at + 5, length);
-    at += 5 + length;
+    if (symbol > 285) {
+      return "bad length symbol";
+    }
+    int l = (int)symbol - 257;
+    int length_extra = l < 8 || l == 28 ? 0 : (l - 4) / 4;
+    size_t length = length_base[l] + in->Bits(length_extra);
+    unsigned int d = 0;
+    for (int i = 0; i < 5; ++i) {
+      d = in->Code_Bit(d);
+    }
+    if (d > 29) {
+      return "bad distance symbol";
+    }
+    int distance_extra = d < 4 ? 0 : (int)(d - 2) / 2;
+    size_t distance = distance_base[d] + in->Bits(distance_extra);
+    if (distance > out->size()) {
+      return "distance before the start";
+    }
+    for (size_t i = 0; i < length; ++i) {
+      *out += (*out)[out->size() - distance];
+    }
   }
-  if (at + 4 != stream.size()) {
-    return "no Adler-32 at the end of the stream";
-  }
-  unsigned int adler = Png_Adler32(1, Bytes(*image, 0), image->size());
-  return adler == Be32(stream, at) ? "" : "bad Adler-32";
 }
 
 }  // namespace
+
+// Undoes the zlib stream: blocks of the fixed codes, which is all the writer makes.
+std::string Inflate(const std::string& stream, std::string* image)
+{
+  if (stream.size() < 6 || (Be32(stream, 0) >> 16) % 31 != 0 || (stream[0] & 0x0F) != 8 ||
+      (stream[1] & 0x20) != 0) {
+    return "bad zlib header";
+  }
+  Bit_Reader in{stream, 16};
+  bool last = false;
+  while (!last) {
+    last = in.Bits(1) != 0;
+    unsigned int type = in.Bits(2);
+    std::string error = type == 1 ? Inflate_Fixed(&in, image)
+                                  : "a block type the writer never makes";
+    if (!error.empty()) {
+      return error;
+    }
+  }
+  size_t end = (in.at + 7) / 8;
+  if (end + 4 != stream.size()) {
+    return "no Adler-32 right after the deflate data";
+  }
+  unsigned int adler = Zlib_Adler32(1, Bytes(*image, 0), image->size());
+  return adler == Be32(stream, end) ? "" : "bad Adler-32";
+}
 
 std::string Read_Png(const std::string& bytes, Png_Image* image)
 {
@@ -94,7 +171,7 @@ std::string Read_Png(const std::string& bytes, Png_Image* image)
     return "not an 8-bit RGB image without interlace";
   }
   std::string data;
-  error = Unstore(stream, &data);
+  error = Inflate(stream, &data);
   if (!error.empty()) {
     return error;
   }
