@@ -79,6 +79,39 @@ void Put_Argument(Line_Writer* writer, const char* argument)
   Put(writer, '"');
 }
 
+// Copies one argument that starts at `p` by the Windows rules; returns where it ended.
+const unsigned char* Copy_Argument(const unsigned char* p, Line_Writer* writer)
+{
+  bool quoted = false;
+  while (*p != 0 && (quoted || (*p != ' ' && *p != '\t'))) {
+    size_t backslashes = 0;
+    while (p[backslashes] == '\\') {
+      ++backslashes;
+    }
+    if (p[backslashes] != '"') {
+      const size_t n = backslashes > 0 ? backslashes : Character_Length(p);
+      for (size_t i = 0; i < n; ++i) {
+        Put(writer, static_cast<char>(p[i]));
+      }
+      p += n;
+      continue;
+    }
+    Put(writer, '\\', backslashes / 2);
+    p += backslashes;
+    if (backslashes % 2 == 1) {
+      Put(writer, '"');  // an escaped quote
+      ++p;
+    } else if (quoted && p[1] == '"') {
+      Put(writer, '"');  // two quotes inside quoting
+      p += 2;
+    } else {
+      quoted = !quoted;
+      ++p;
+    }
+  }
+  return p;
+}
+
 }  // namespace
 
 const char* Command_Line_Tail(const char* command_line)
@@ -145,36 +178,7 @@ int Split_Arguments(const char* arguments, char* storage, size_t size, char** ar
       return -1;
     }
     argv[count++] = storage + writer.length;
-    bool quoted = false;
-    while (*p != 0 && (quoted || (*p != ' ' && *p != '\t'))) {
-      size_t backslashes = 0;
-      while (p[backslashes] == '\\') {
-        ++backslashes;
-      }
-      if (p[backslashes] == '"') {
-        Put(&writer, '\\', backslashes / 2);
-        p += backslashes;
-        if (backslashes % 2 == 1) {
-          Put(&writer, '"');
-          ++p;
-        } else if (quoted && p[1] == '"') {
-          Put(&writer, '"');
-          p += 2;
-        } else {
-          quoted = !quoted;
-          ++p;
-        }
-      } else if (backslashes > 0) {
-        Put(&writer, '\\', backslashes);
-        p += backslashes;
-      } else {
-        const size_t n = Character_Length(p);
-        for (size_t i = 0; i < n; ++i) {
-          Put(&writer, static_cast<char>(p[i]));
-        }
-        p += n;
-      }
-    }
+    p = Copy_Argument(p, &writer);
     if (writer.full) {
       return -1;
     }

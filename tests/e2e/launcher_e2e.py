@@ -40,6 +40,11 @@ README = b"Brenmoor\nsecond line\n"
 STAGE = b"\x00\x01\r\n\x1a\xff\n"
 HISTORY = b"1: the first release\n"
 LIST_V1 = b"readme.txt\t0\t1\ndata/\ndata/stage.bin\t1\t1\nupdate.txt\t0\t1\n"
+# The file-list request, in the four pieces that run together on the wire.
+LIST_REQUEST = (b"GET /~veskor/product/brenmoor/download/filelist_v1.txt HTTP/1.0\r\n"
+                b"Content-Type:application/x-www-form-urlencoded\r\n"
+                b"Content-Length: 0\r\n\r\n"
+                b"\r\n\r\n")
 MANIFEST_V1 = b"3\r\nreadme.txt\r\n1\r\ndata/stage.bin\r\n1\r\nupdate.txt\r\n1\r\n"
 
 
@@ -102,7 +107,8 @@ class Run:
         else:
             time.sleep(1)
             expect(read(self.folder, GAME_RECORD) is None, "the game was started")
-        return texts, [e2e.request_line(r) for r in self.server.take_requests()]
+        self.raw_requests = self.server.take_requests()
+        return texts, [e2e.request_line(r) for r in self.raw_requests]
 
 
 def fetched(*names):
@@ -116,6 +122,7 @@ def first_run(run, server):
         expect(texts == [QUESTION, SHOW_HISTORY, GAME_STARTS], f"box texts {texts}")
     expect(requests == fetched("filelist_v1.txt", "readme.txt", "stage.bin", "update.txt"),
            f"requests {requests}")
+    expect(run.raw_requests[0] == LIST_REQUEST, f"the list request {run.raw_requests[0]!r}")
     expect_bytes(run.folder, "readme.txt", README.replace(b"\n", b"\r\n"))
     expect_bytes(run.folder, "data/stage.bin", STAGE)
     expect_bytes(run.folder, "update.txt", HISTORY.replace(b"\n", b"\r\n"))
