@@ -38,7 +38,8 @@ const char Caption_Downloaded[] =
     "%d\x8c\xc2\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xf0\x83\x5f\x83\x45\x83\x93\x83\x8d"
     "\x81\x5b\x83\x68";
 // ゲームを起動します
-const char Text_Game_Starts[] = "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8b\x4e\x93\xae\x82\xb5\x82\xdc\x82\xb7";
+const char Text_Game_Starts[] =
+    "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8b\x4e\x93\xae\x82\xb5\x82\xdc\x82\xb7";
 
 const int Caption_Size = 128;
 
@@ -90,7 +91,8 @@ bool Launcher_Folder(const char* module_path, char* drive, char* folder)
   if (directory_length > 1) {
     --directory_length;
   }
-  snprintf(folder, Folder_Path_Size, "%s%.*s", drive, static_cast<int>(directory_length), directory);
+  snprintf(folder, Folder_Path_Size, "%s%.*s", drive, static_cast<int>(directory_length),
+           directory);
   return true;
 }
 

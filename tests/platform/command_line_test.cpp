@@ -51,14 +51,16 @@ TEST(Command_Line_Tail, Skips_The_Program_Name_And_The_Blanks_After_It)
       {"quote_in_the_middle_of_the_name", "C:\\My\" \"Games\\l.exe a", "a"},
       // 表 is 0x95 0x5C: its second byte is a backslash, never a blank or a quote.
       {"double_byte_name", "C:\\\x95\x5c\\launcher.exe -w", "-w"},
-      {"double_byte_name_in_quotes", "\"C:\\\x83\x51\x81\x5b\x83\x80 x\\l.exe\" \x83\x51", "\x83\x51"},
+      {"double_byte_name_in_quotes", "\"C:\\\x83\x51\x81\x5b\x83\x80 x\\l.exe\" \x83\x51",
+       "\x83\x51"},
       // A lead byte steps over the byte after it, even a blank; bytes above 0x7F are no blanks.
       {"lead_byte_swallows_its_pair", "a\x81 b c", "c"},
       {"high_bytes_belong_to_the_name", "\xa0\xb1.exe x", "x"},
       {"lead_byte_last", "a\x81", ""},
       {"lone_quote", "\"C:\\launcher.exe -w 1", ""},
       {"lone_quote_in_the_arguments", "launcher.exe -w \"1", "-w \"1"},
-      {"arguments_passed_byte_for_byte", "l.exe  a  \"b\\\"c\"\t\x83\x5c ", "a  \"b\\\"c\"\t\x83\x5c "},
+      {"arguments_passed_byte_for_byte", "l.exe  a  \"b\\\"c\"\t\x83\x5c ",
+       "a  \"b\\\"c\"\t\x83\x5c "},
   };
   for (const Tail_Case& c : cases) {
     EXPECT_EQ(Escape_Bytes(c.tail), Escape_Bytes(Command_Line_Tail(c.line.c_str()))) << c.name;
@@ -119,7 +121,8 @@ TEST(Quote_Arguments, Gives_Back_The_Same_Arguments_Through_The_Tail_And_The_Spl
       pointers.push_back(argument.c_str());
     }
     char line[1024];
-    ASSERT_TRUE(Quote_Arguments(static_cast<int>(pointers.size()), pointers.data(), line, sizeof line));
+    const int argc = static_cast<int>(pointers.size());
+    ASSERT_TRUE(Quote_Arguments(argc, pointers.data(), line, sizeof line));
     const std::vector<std::string> arguments(argv.begin() + 1, argv.end());
     EXPECT_EQ(Joined(arguments), Joined(Split(Command_Line_Tail(line)))) << Escape_Bytes(line);
   }
