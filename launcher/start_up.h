@@ -18,13 +18,14 @@ const int Folder_Path_Size = 260;
 bool Launcher_Folder(const char* module_path, char* drive, char* folder);
 
 // Makes the folder of `module_path` current and gives its drive part. `length` is what
-// Module_File_Name answered: 0 or a cut path is a failure. On failure box A has been shown.
+// Module_File_Name answered: 0 or a cut path is a failure. On failure the start error has been
+// shown.
 bool Enter_Folder_Of(const char* module_path, int length, char* drive);
 
-// Makes the launcher's own folder current (box A on failure) and gives its drive part.
+// Makes the launcher's own folder current (the start error on failure) and gives its drive part.
 bool Enter_Launcher_Folder(char* drive);
 
-// false, after box B or C, for a drive whose type cannot be told or a CD-ROM drive.
+// false, after its error box, for a drive whose type cannot be told or a CD-ROM drive.
 bool Drive_Accepted(unsigned type);
 
 // After `count` downloads (none: nothing happens): asks whether to show the update history,

@@ -252,7 +252,7 @@ class Wine_Target:
 
 
 def cdrom(target, server):
-    """From a drive that Wine reports as a CD-ROM: box C, no update check, no game."""
+    """From a drive that Wine reports as a CD-ROM: its error box, no update check, no game."""
     run = Run(target, server, target.disc)
     _, requests = run([(ERROR, OK)], place="D:\\", game=False)
     expect(requests == [], f"requests {requests}")
