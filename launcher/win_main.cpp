@@ -8,9 +8,10 @@
 
 extern "C" int PLATFORM_ENTRY_CALL WinMain(Instance_Handle, Instance_Handle, char*, int)
 {
-  // The tail is taken from the full command line here rather than from the start-up's
-  // argument: the C run-time's start-up compares bytes as signed and knows no code page 932,
-  // so it would end the program name at the first byte above 0x7F.
+  // The tail is taken from the full command line by the launcher's own rule, the same on every
+  // target, rather than from the start-up's argument, whose rule is the C run-time's: run-times
+  // differ on a quote inside the program name and on code page 932 lead bytes, which they
+  // know only when the system's code page is 932.
   const char* arguments = Command_Line_Tail(Process_Command_Line());
 
   char drive[Drive_Part_Size];

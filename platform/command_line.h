@@ -1,9 +1,8 @@
 // The process's command line as Windows keeps it: one byte string, the program name first.
 //
-// The tail and the argument rules here are pure and the same on every target: the C run-time's
-// own start-up compares signed bytes and knows no code page, so the launcher takes its
-// arguments from the full line itself. Texts are code page 932; a lead byte and its second byte
-// are stepped over whole.
+// The tail and the argument rules here are pure and the same on every target, so the launcher's
+// arguments never depend on how a C run-time's start-up cuts the line. Texts are code page 932;
+// a lead byte and its second byte are stepped over whole.
 #pragma once
 
 #include <cstddef>

@@ -308,9 +308,23 @@ class Wine_Display:
                 continue
         return found
 
-    def start(self, windows_path, arguments):
-        return subprocess.Popen(["wine", windows_path] + arguments, env=self.env,
+    def start(self, windows_path, arguments, locale=None):
+        env = self.env
+        if locale is not None:
+            env = dict(env, LANG=locale, LC_ALL=locale, LOCPATH=self.locales())
+        return subprocess.Popen(["wine", windows_path] + arguments, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def locales(self):
+        """A folder with the Japanese locale of the C library, made once: Wine takes its
+        code page from the locale, and only a locale the C library knows counts."""
+        folder = os.path.join(os.path.dirname(self.prefix), "locales")
+        if not os.path.isdir(os.path.join(folder, "ja_JP.UTF-8")):
+            os.makedirs(folder, exist_ok=True)
+            subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                            os.path.join(folder, "ja_JP.UTF-8")],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        return folder
 
     def _windows(self, caption):
         result = subprocess.run(["xdotool", "search", "--name", f"^{caption}$"], env=self.env,

@@ -92,18 +92,19 @@ class Run:
     def __init__(self, target, server, folder):
         self.target, self.server, self.folder = target, server, folder
 
-    def __call__(self, boxes, place=None, game=True):
+    def __call__(self, boxes, place=None, game=True, arguments=ARGUMENTS,
+                 game_arguments=GAME_ARGUMENTS, **options):
         arguments_file = os.path.join(self.folder, GAME_RECORD)
         if os.path.exists(arguments_file):
             os.remove(arguments_file)
-        code, texts = self.target.run(place or self.folder, ARGUMENTS, boxes)
+        code, texts = self.target.run(place or self.folder, arguments, boxes, **options)
         expect(code == 0, f"exit code {code}")
         for temporary in ("listtmp", "dtmp"):
             expect(read(self.folder, temporary) is None, f"{temporary} left behind")
         if game:
             e2e.wait_until(lambda: read(self.folder, GAME_RECORD) is not None, 20,
                            "the game to start")
-            expect_bytes(self.folder, GAME_RECORD, GAME_ARGUMENTS)
+            expect_bytes(self.folder, GAME_RECORD, game_arguments)
         else:
             time.sleep(1)
             expect(read(self.folder, GAME_RECORD) is None, "the game was started")
@@ -238,11 +239,11 @@ class Wine_Target:
         shutil.copy(self.launcher, os.path.join(folder, "launcher.exe"))
         shutil.copy(self.game, os.path.join(folder, "Dunmere.exe"))
 
-    def run(self, place, arguments, boxes):
+    def run(self, place, arguments, boxes, locale=None):
         if os.path.isabs(place):
             place = windows_path(place)
         process = self.display.start(place + "\\launcher.exe" if not place.endswith("\\")
-                                     else place + "launcher.exe", arguments)
+                                     else place + "launcher.exe", arguments, locale)
         for caption, answer in boxes:
             self.display.answer(process, caption, answer)
         return self.display.finish(process), None
@@ -265,6 +266,22 @@ def drive_root(target, server):
     _, requests = run([(PRODUCT, NO)], place="E:\\")
     expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
     expect_bytes(target.root, "filelist.txt", LIST_V1.replace(b"\n", b"\r\n"))
+
+
+def japanese_names(target, server):
+    """A folder and arguments in Japanese under Wine's code page 932: the launcher's path,
+    unquoted on its command line, holds double-byte characters and its folder is made current
+    through them; 表 (0x95 0x5C) before a quote reaches the game byte for byte."""
+    folder = os.path.join(target.work, "ゲーム")
+    os.makedirs(folder)
+    target.install(folder)
+    run = Run(target, server, folder)
+    server.stop()
+    try:
+        run([], arguments=["-w", "ゲーム 表"], game_arguments='-w "ゲーム 表"'.encode("cp932"),
+            locale="ja_JP.UTF-8")
+    finally:
+        server.start()
 
 
 def wineserver_inside(target, server):
@@ -302,7 +319,8 @@ def main():
         scenarios.append(("no_terminal", lambda: no_terminal(run, server)))
     else:
         scenarios.insert(1, ("wineserver_inside", lambda: wineserver_inside(target, server)))
-        scenarios += [(f.__name__, lambda f=f: f(target, server)) for f in (cdrom, drive_root)]
+        scenarios += [(f.__name__, lambda f=f: f(target, server))
+                      for f in (cdrom, drive_root, japanese_names)]
 
     passed = failed = 0
     try:
