@@ -12,7 +12,7 @@ namespace {
 const char Accepted_Status[] = "HTTP/1.1 200 OK";
 const size_t Status_Line_Size = 256;
 // The copy goes in blocks; the bytes written are those of a copy one character at a time.
-const size_t Copy_Block_Size = 16384;
+const size_t Copy_Block_Size = 65536;
 // Longer than any destination a file-list line can name (252 bytes).
 const size_t Max_Destination_Length = 1024;
 // "の保存に失敗しました" (failed to save ...), 20 bytes

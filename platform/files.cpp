@@ -100,6 +100,18 @@ size_t File_Read(File_Stream* stream, void* data, size_t n)
   char* out = static_cast<char*>(data);
   size_t done = 0;
   while (done < n) {
+    // A binary read of a whole buffer or more skips the stream's own buffer.
+    if (!stream->text && stream->position == stream->length && n - done >= File_Buffer_Size &&
+        !stream->at_end) {
+      const long got = Raw_Read(stream->raw, out + done, n - done);
+      if (got <= 0) {
+        stream->failed = stream->failed || got < 0;
+        stream->at_end = true;
+        break;
+      }
+      done += static_cast<size_t>(got);
+      continue;
+    }
     if (stream->position == stream->length && !Refill(stream)) {
       break;
     }
@@ -180,6 +192,11 @@ bool File_Read_Int(File_Stream* stream, int* value)
 bool File_Write(File_Stream* stream, const void* data, size_t n)
 {
   const char* in = static_cast<const char*>(data);
+  // A binary write of a whole buffer or more goes straight to the system after what waits.
+  if (!stream->text && n >= File_Buffer_Size && Flush(stream)) {
+    stream->failed = !Raw_Write(stream->raw, in, n);
+    return !stream->failed;
+  }
   while (n > 0 && !stream->failed) {
     // In text mode a byte may become two, so only bytes that fit twice are taken.
     const size_t room = (File_Buffer_Size - stream->length) / (stream->text ? 2 : 1);
