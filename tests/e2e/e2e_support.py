@@ -23,6 +23,8 @@ NAMESPACE_MARK = "BRENMOOR_E2E_NAMESPACE"
 
 # The answers a box can get, and how each target gives them.
 YES, NO, OK = "yes", "no", "ok"
+# The exit code that ctest counts as a skipped test.
+SKIPPED = 77
 WINE_KEYS = {YES: "y", NO: "n", OK: "Return"}
 TERMINAL_KEYS = {YES: "y\n", NO: "n\n", OK: "\n"}
 
@@ -36,6 +38,9 @@ def enter_network_namespace():
     if os.environ.get(NAMESPACE_MARK) == str(os.getpid()):
         subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
         return
+    if subprocess.run(["unshare", "--net", "true"], capture_output=True).returncode != 0:
+        print("skipped: no private network namespace can be made here (unshare -n needs root)")
+        sys.exit(SKIPPED)
     env = dict(os.environ)
     env[NAMESPACE_MARK] = str(os.getpid())
     try:
