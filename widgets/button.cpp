@@ -3,23 +3,15 @@
 
 #include <cstring>
 
+#include "platform/code_page.h"
 #include "platform/game_library.h"
 #include "widgets/input_state.h"
-
-namespace {
-
-bool Is_Cp932_Lead(unsigned char byte)
-{
-  return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
-}
-
-}  // namespace
 
 size_t Cp932_Whole_Length(const char* text, size_t limit)
 {
   size_t length = 0;
   while (text[length] != '\0') {
-    const size_t step = Is_Cp932_Lead(text[length]) && text[length + 1] != '\0' ? 2 : 1;
+    const size_t step = Cp932_Is_Lead_Byte(text[length]) && text[length + 1] != '\0' ? 2 : 1;
     if (length + step > limit) {
       break;
     }
