@@ -9,11 +9,11 @@
 
 namespace {
 
-Colour Screen_Pixels[Screen_Width * Screen_Height];
-Surface Screen = {Screen_Width, Screen_Height, Screen_Pixels};
+Colour screen_pixels[Screen_Width * Screen_Height];
+Surface screen = {Screen_Width, Screen_Height, screen_pixels};
 // Slot i holds handle i + 1; an empty slot has no pixels.
-Surface Offscreens[Max_Offscreen_Graphs];
-int Target = Screen_Graph;
+Surface offscreens[Max_Offscreen_Graphs];
+int target_graph = Screen_Graph;
 
 int Clamp_Channel(int value)
 {
@@ -25,17 +25,17 @@ int Clamp_Channel(int value)
 Surface* Find_Graph(int graph)
 {
   if (graph == Screen_Graph) {
-    return &Screen;
+    return &screen;
   }
-  if (graph < 1 || graph > Max_Offscreen_Graphs || Offscreens[graph - 1].pixels == nullptr) {
+  if (graph < 1 || graph > Max_Offscreen_Graphs || offscreens[graph - 1].pixels == nullptr) {
     return nullptr;
   }
-  return &Offscreens[graph - 1];
+  return &offscreens[graph - 1];
 }
 
 Surface* Draw_Target_Surface()
 {
-  return Find_Graph(Target);
+  return Find_Graph(target_graph);
 }
 
 int Set_Draw_Target(int graph)
@@ -43,28 +43,28 @@ int Set_Draw_Target(int graph)
   if (Find_Graph(graph) == nullptr) {
     return -1;
   }
-  Target = graph;
+  target_graph = graph;
   return 0;
 }
 
 int Get_Draw_Target()
 {
-  return Target;
+  return target_graph;
 }
 
 void Reset_Graphics()
 {
-  for (Surface& graph : Offscreens) {
+  for (Surface& graph : offscreens) {
     std::free(graph.pixels);
     graph = Surface{0, 0, nullptr};
   }
-  Fill_Rect(&Screen, 0, 0, Screen_Width, Screen_Height, 0);
-  Target = Screen_Graph;
+  Fill_Rect(&screen, 0, 0, Screen_Width, Screen_Height, 0);
+  target_graph = Screen_Graph;
 }
 
 bool Save_Screen_Png(const char* path)
 {
-  return Write_Png(path, Screen);
+  return Write_Png(path, screen);
 }
 
 Colour Pack_Rgb(int red, int green, int blue)
@@ -80,14 +80,14 @@ int New_Offscreen(int width, int height, int /*flag*/)
     return -1;
   }
   for (int slot = 0; slot < Max_Offscreen_Graphs; ++slot) {
-    if (Offscreens[slot].pixels != nullptr) {
+    if (offscreens[slot].pixels != nullptr) {
       continue;
     }
     void* pixels = std::calloc((size_t)width * (size_t)height, sizeof(Colour));
     if (pixels == nullptr) {
       return -1;
     }
-    Offscreens[slot] = Surface{width, height, static_cast<Colour*>(pixels)};
+    offscreens[slot] = Surface{width, height, static_cast<Colour*>(pixels)};
     return slot + 1;
   }
   return -1;

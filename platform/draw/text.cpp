@@ -11,10 +11,10 @@
 namespace {
 
 // One text at a time: the library runs on one thread.
-Text_Mask Mask;
+Text_Mask text_mask;
 // The font is opened by the first text and kept; a target without one draws no text.
-enum Font_State { Font_Untried, Font_Ready, Font_Missing };
-Font_State Font = Font_Untried;
+enum Font_Status { Font_Untried, Font_Ready, Font_Missing };
+Font_Status font_status = Font_Untried;
 
 int Edge_Coverage(const Text_Mask& mask, int row, int column)
 {
@@ -59,14 +59,14 @@ void Draw_Mask(Surface* target, int x, int y, const Text_Mask& mask, Colour colo
 
 int Print_Text(int x, int y, const char* text, Colour colour, Colour edge_colour)
 {
-  if (Font == Font_Untried) {
-    Font = Open_Default_Font() ? Font_Ready : Font_Missing;
+  if (font_status == Font_Untried) {
+    font_status = Open_Default_Font() ? Font_Ready : Font_Missing;
   }
-  if (text == nullptr || Font == Font_Missing) {
+  if (text == nullptr || font_status == Font_Missing) {
     return -1;
   }
-  Raster_Text(text, &Mask);
-  Draw_Mask(Draw_Target_Surface(), x, y, Mask, colour, edge_colour);
+  Raster_Text(text, &text_mask);
+  Draw_Mask(Draw_Target_Surface(), x, y, text_mask, colour, edge_colour);
   return 0;
 }
 

@@ -5,15 +5,15 @@
 #include "process_arguments.h"
 
 namespace {
-char Rebuilt_Line[Command_Line_Size];
+char rebuilt_line[Command_Line_Size];
 }  // namespace
 
 bool Remember_Process_Arguments(int argc, const char* const* argv)
 {
-  return Quote_Arguments(argc, argv, Rebuilt_Line, sizeof Rebuilt_Line);
+  return Quote_Arguments(argc, argv, rebuilt_line, sizeof rebuilt_line);
 }
 
 const char* Process_Command_Line()
 {
-  return Rebuilt_Line;
+  return rebuilt_line;
 }

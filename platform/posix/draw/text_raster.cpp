@@ -25,7 +25,7 @@ struct Font_State {
   iconv_t decoder;
   int baseline;  // from the top of the line
 };
-Font_State Font;
+Font_State font_state;
 
 bool Has_Needed_Chars(FcPattern* match)
 {
@@ -81,21 +81,21 @@ bool Open_Default_Font()
   if (!Find_Font_File(path, sizeof path, &index)) {
     return false;
   }
-  if (FT_Init_FreeType(&Font.library) != 0) {
+  if (FT_Init_FreeType(&font_state.library) != 0) {
     return false;
   }
-  if (FT_New_Face(Font.library, path, index, &Font.face) != 0 ||
-      FT_Set_Pixel_Sizes(Font.face, 0, Font_Pixel_Size) != 0) {
-    FT_Done_FreeType(Font.library);
+  if (FT_New_Face(font_state.library, path, index, &font_state.face) != 0 ||
+      FT_Set_Pixel_Sizes(font_state.face, 0, Font_Pixel_Size) != 0) {
+    FT_Done_FreeType(font_state.library);
     return false;
   }
-  Font.decoder = iconv_open("UTF-32LE", "CP932");
-  if (Font.decoder == (iconv_t)-1) {
-    FT_Done_Face(Font.face);
-    FT_Done_FreeType(Font.library);
+  font_state.decoder = iconv_open("UTF-32LE", "CP932");
+  if (font_state.decoder == (iconv_t)-1) {
+    FT_Done_Face(font_state.face);
+    FT_Done_FreeType(font_state.library);
     return false;
   }
-  Font.baseline = (int)((Font.face->size->metrics.ascender + 32) >> 6);
+  font_state.baseline = (int)((font_state.face->size->metrics.ascender + 32) >> 6);
   return true;
 }
 
@@ -113,11 +113,11 @@ int Decode(const char* text, unsigned int* chars, int max)
   char* in = const_cast<char*>(text);
   size_t in_left = std::strlen(text);
   int count = 0;
-  iconv(Font.decoder, nullptr, nullptr, nullptr, nullptr);
+  iconv(font_state.decoder, nullptr, nullptr, nullptr, nullptr);
   while (in_left > 0 && count < max) {
     char* out_next = reinterpret_cast<char*>(out);
     size_t out_left = (size_t)(max - count) * 4;
-    size_t result = iconv(Font.decoder, &in, &in_left, &out_next, &out_left);
+    size_t result = iconv(font_state.decoder, &in, &in_left, &out_next, &out_left);
     int decoded = (int)((reinterpret_cast<unsigned char*>(out_next) - out) / 4);
     for (int i = 0; i < decoded; ++i) {
       chars[count++] = Little_Endian32(out + 4 * i);
@@ -162,13 +162,13 @@ void Raster_Text(const char* text, Text_Mask* mask)
   int pen = Text_Margin;
   int right = 0;
   for (int i = 0; i < count && pen < Text_Mask_Width; ++i) {
-    FT_UInt glyph = FT_Get_Char_Index(Font.face, chars[i]);
-    if (FT_Load_Glyph(Font.face, glyph, FT_LOAD_RENDER) != 0) {
+    FT_UInt glyph = FT_Get_Char_Index(font_state.face, chars[i]);
+    if (FT_Load_Glyph(font_state.face, glyph, FT_LOAD_RENDER) != 0) {
       continue;
     }
-    FT_GlyphSlot slot = Font.face->glyph;
+    FT_GlyphSlot slot = font_state.face->glyph;
     int end = Put_Glyph(mask, slot->bitmap, pen + slot->bitmap_left,
-                        Text_Margin + Font.baseline - slot->bitmap_top);
+                        Text_Margin + font_state.baseline - slot->bitmap_top);
     pen += (int)((slot->advance.x + 32) >> 6);
     right = end > right ? end : right;
   }

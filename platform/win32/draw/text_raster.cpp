@@ -17,7 +17,7 @@ struct Font_State {
   HDC dc;
   unsigned char* pixels;  // Text_Mask_Width x Text_Mask_Height, 4 bytes each, top row first
 };
-Font_State Font;
+Font_State font_state;
 
 struct Face_Choice {
   LOGFONTW font;
@@ -69,8 +69,8 @@ HFONT Make_Font(HDC dc)
 
 bool Open_Default_Font()
 {
-  Font.dc = CreateCompatibleDC(nullptr);
-  if (Font.dc == nullptr) {
+  font_state.dc = CreateCompatibleDC(nullptr);
+  if (font_state.dc == nullptr) {
     return false;
   }
   BITMAPINFO info;
@@ -82,21 +82,21 @@ bool Open_Default_Font()
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(Font.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HFONT font = Make_Font(Font.dc);
+  HBITMAP bitmap = CreateDIBSection(font_state.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HFONT font = Make_Font(font_state.dc);
   if (bitmap == nullptr || font == nullptr) {
     if (bitmap != nullptr) {
       DeleteObject(bitmap);
     }
-    DeleteDC(Font.dc);
+    DeleteDC(font_state.dc);
     return false;
   }
-  SelectObject(Font.dc, bitmap);
-  SelectObject(Font.dc, font);
-  SetTextColor(Font.dc, RGB(255, 255, 255));
-  SetBkMode(Font.dc, TRANSPARENT);
-  SetTextAlign(Font.dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-  Font.pixels = static_cast<unsigned char*>(bits);
+  SelectObject(font_state.dc, bitmap);
+  SelectObject(font_state.dc, font);
+  SetTextColor(font_state.dc, RGB(255, 255, 255));
+  SetBkMode(font_state.dc, TRANSPARENT);
+  SetTextAlign(font_state.dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  font_state.pixels = static_cast<unsigned char*>(bits);
   return true;
 }
 
@@ -129,11 +129,11 @@ void Raster_Text(const char* text, Text_Mask* mask)
   if (count <= 0) {
     return;
   }
-  std::memset(Font.pixels, 0, (size_t)Text_Mask_Width * Text_Mask_Height * 4);
-  TextOutW(Font.dc, Text_Margin, Text_Margin, wide, count);
+  std::memset(font_state.pixels, 0, (size_t)Text_Mask_Width * Text_Mask_Height * 4);
+  TextOutW(font_state.dc, Text_Margin, Text_Margin, wide, count);
   GdiFlush();
   for (int row = 0; row < Text_Mask_Height; ++row) {
-    const unsigned char* pixel = Font.pixels + (size_t)row * Text_Mask_Width * 4;
+    const unsigned char* pixel = font_state.pixels + (size_t)row * Text_Mask_Width * 4;
     for (int column = 0; column < Text_Mask_Width; ++column, pixel += 4) {
       unsigned char most = pixel[0] > pixel[1] ? pixel[0] : pixel[1];
       mask->coverage[row][column] = most > pixel[2] ? most : pixel[2];
