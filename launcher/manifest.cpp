@@ -103,6 +103,15 @@ bool File_Opens_For_Reading(const char* path)
   return true;
 }
 
+// The next capacity of a full table: 16 records at first, then twice as many, up to `most`.
+int Grown_Capacity(int capacity, int most)
+{
+  if (capacity < 16) {
+    return 16;
+  }
+  return capacity > most / 2 ? most : 2 * capacity;
+}
+
 // Room for one more record: the table doubles, so appending n paths moves records O(n) times.
 bool Make_Room_For_Record()
 {
@@ -113,7 +122,7 @@ bool Make_Room_For_Record()
   if (table_capacity >= most) {
     return false;
   }
-  const int capacity = table_capacity < 16 ? 16 : (table_capacity > most / 2 ? most : 2 * table_capacity);
+  const int capacity = Grown_Capacity(table_capacity, most);
   void* grown = realloc(Manifest_Table, static_cast<size_t>(capacity) * sizeof(Manifest_Entry));
   if (grown == nullptr) {
     return false;

@@ -3,7 +3,8 @@
 
 #include "platform/window_handle.h"
 
-// Styles and answers carry the values of the Windows user interface, so they pass through unchanged.
+// Styles and answers carry the values of the Windows user interface, so they pass through
+// unchanged.
 enum : unsigned {
   Box_Style_Ok = 0x0,
   Box_Style_Yes_No = 0x4,

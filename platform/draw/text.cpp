@@ -1,7 +1,8 @@
 // Print_Text and Print_Text_Fmt: the target's font engine gives coverage, drawn here into the
 // draw target, first the edge (the coverage grown by one pixel all round) in the edge colour,
-// unless that is 0, then the glyphs in the text colour. The edge is part of the text: its top-left corner, edge
-// included, is the (x, y) given, so a text drawn at a row's left edge stays inside the row.
+// unless that is 0, then the glyphs in the text colour. The edge is part of the text: its
+// top-left corner, edge included, is the (x, y) given, so a text drawn at a row's left edge
+// stays inside the row.
 #include <cstdarg>
 #include <cstdio>
 
