@@ -41,6 +41,12 @@ bool Refill(File_Stream* stream)
   return stream->length > 0;
 }
 
+// Leaves the byte that File_Get_Char just gave to be read again.
+void Step_Back(File_Stream* stream)
+{
+  stream->position--;
+}
+
 // Write side: hands the buffered bytes to the system.
 bool Flush(File_Stream* stream)
 {
@@ -144,12 +150,6 @@ char* File_Read_Line(File_Stream* stream, char* line, int size)
   }
   line[used] = '\0';
   return used > 0 ? line : nullptr;
-}
-
-// Leaves the byte that File_Get_Char just gave to be read again.
-static void Step_Back(File_Stream* stream)
-{
-  stream->position--;
 }
 
 void File_Skip_Space(File_Stream* stream)
