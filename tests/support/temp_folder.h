@@ -1,4 +1,5 @@
-// A fresh, empty folder made current for the length of one test, and small file helpers.
+// A fresh, empty folder made current for the length of one test, and whole files read and
+// written by path.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ private:
   std::string previous_;
 };
 
-// Whole-file helpers in binary, so tests see the bytes on disk.
+// Whole files in binary, so tests see the bytes on disk.
 std::string Read_Bytes(const std::string& path);
 void Write_Bytes(const std::string& path, const std::string& bytes);
 bool File_Exists(const std::string& path);
