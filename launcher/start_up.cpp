@@ -54,14 +54,16 @@ bool Is_Separator(unsigned char byte)
   return byte == '/' || (Platform_Is_Windows && byte == '\\');
 }
 
-// The length of the directory part: up to and including the last separator, stepping over
-// the pairs of code page 932 whose second byte may be a backslash.
+// The length of the directory part: up to and including the last separator. Windows paths
+// are code page 932, whose pairs are stepped over since their second byte may be a backslash.
+// A POSIX path is any bytes, UTF-8 most often, and its one separator '/' is never the second
+// byte of a pair: there a pair rule could only take a '/' after a lead-like byte for a name's.
 size_t Directory_Length(const char* path)
 {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(path);
   size_t length = 0;
   for (size_t at = 0; bytes[at] != 0;) {
-    if (Cp932_Is_Lead_Byte(bytes[at]) && bytes[at + 1] != 0) {
+    if (Platform_Is_Windows && Cp932_Is_Lead_Byte(bytes[at]) && bytes[at + 1] != 0) {
       at += 2;
       continue;
     }

@@ -1,7 +1,5 @@
-// The Windows command-line rules as pure functions over code page 932 byte strings.
+// The Windows command-line rules as pure functions over byte strings.
 #include "platform/command_line.h"
-
-#include <cstring>
 
 #include "platform/code_page.h"
 
@@ -37,9 +35,47 @@ void Put(Line_Writer* writer, char byte, size_t count = 1)
   }
 }
 
+// Blanks and control characters are quoted too: the tail skips them before the first argument.
 bool Needs_Quotes(const char* argument)
 {
-  return argument[0] == 0 || strpbrk(argument, " \t\n\v\"") != nullptr;
+  if (argument[0] == 0) {
+    return true;
+  }
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(argument); *p != 0; ++p) {
+    if (*p == '"' || Is_Blank_Or_Control(*p)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The program name knows no escapes: quotes only group it, so it is quoted when it holds a
+// blank or a control character. A byte the tail would misread is written as '?': a quote, and
+// a lead byte with nothing after it in the name, which would take the closing quote or the
+// blank after the name for its pair.
+void Put_Program_Name(Line_Writer* writer, const char* name)
+{
+  const bool quoted = Needs_Quotes(name) && name[0] != 0;
+  if (quoted) {
+    Put(writer, '"');
+  }
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(name);
+  while (*p != 0) {
+    const bool lone_lead = Cp932_Is_Lead_Byte(*p) && p[1] == 0;
+    if (*p == '"' || lone_lead) {
+      Put(writer, '?');
+      ++p;
+      continue;
+    }
+    const size_t n = Character_Length(p);
+    for (size_t i = 0; i < n; ++i) {
+      Put(writer, static_cast<char>(p[i]));
+    }
+    p += n;
+  }
+  if (quoted) {
+    Put(writer, '"');
+  }
 }
 
 // One argument, quoted so that Split_Arguments gives it back unchanged.
@@ -70,11 +106,8 @@ void Put_Argument(Line_Writer* writer, const char* argument)
       continue;
     }
     Put(writer, '\\', backslashes);
-    const size_t n = Character_Length(p);
-    for (size_t i = 0; i < n; ++i) {
-      Put(writer, static_cast<char>(p[i]));
-    }
-    p += n;
+    Put(writer, static_cast<char>(*p));
+    ++p;
   }
   Put(writer, '"');
 }
@@ -89,7 +122,7 @@ const unsigned char* Copy_Argument(const unsigned char* p, Line_Writer* writer)
       ++backslashes;
     }
     if (p[backslashes] != '"') {
-      const size_t n = backslashes > 0 ? backslashes : Character_Length(p);
+      const size_t n = backslashes > 0 ? backslashes : 1;
       for (size_t i = 0; i < n; ++i) {
         Put(writer, static_cast<char>(p[i]));
       }
@@ -143,17 +176,7 @@ bool Quote_Arguments(int argc, const char* const* argv, char* line, size_t size)
       Put(&writer, ' ');
     }
     if (i == 0) {
-      // The program name knows no escapes: quotes only group it.
-      const bool blank = strpbrk(argv[0], " \t") != nullptr;
-      if (blank) {
-        Put(&writer, '"');
-      }
-      for (const char* p = argv[0]; *p != 0; ++p) {
-        Put(&writer, *p);
-      }
-      if (blank) {
-        Put(&writer, '"');
-      }
+      Put_Program_Name(&writer, argv[0]);
     } else {
       Put_Argument(&writer, argv[i]);
     }

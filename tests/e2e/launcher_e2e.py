@@ -181,7 +181,7 @@ class Native_Target:
     viewer_record = "xdg-open_arguments.txt"
 
     def __init__(self, launcher, game, work):
-        self.launcher, self.game = launcher, game
+        self.launcher, self.game, self.work = launcher, game, work
         tools = os.path.join(work, "bin")
         os.makedirs(tools)
         shutil.copy(game, os.path.join(tools, "xdg-open"))
@@ -268,20 +268,32 @@ def drive_root(target, server):
     expect_bytes(target.root, "filelist.txt", LIST_V1.replace(b"\n", b"\r\n"))
 
 
+def run_from_new_folder(target, server, name, **options):
+    """One run from a fresh folder `name`, the server down, so that no box is shown."""
+    folder = os.path.join(target.work, name)
+    os.makedirs(folder)
+    target.install(folder)
+    server.stop()
+    try:
+        Run(target, server, folder)([], **options)
+    finally:
+        server.start()
+
+
 def japanese_names(target, server):
     """A folder and arguments in Japanese under Wine's code page 932: the launcher's path,
     unquoted on its command line, holds double-byte characters and its folder is made current
     through them; 表 (0x95 0x5C) before a quote reaches the game byte for byte."""
-    folder = os.path.join(target.work, "ゲーム")
-    os.makedirs(folder)
-    target.install(folder)
-    run = Run(target, server, folder)
-    server.stop()
-    try:
-        run([], arguments=["-w", "ゲーム 表"], game_arguments='-w "ゲーム 表"'.encode("cp932"),
-            locale="ja_JP.UTF-8")
-    finally:
-        server.start()
+    run_from_new_folder(target, server, "ゲーム", arguments=["-w", "ゲーム 表"],
+                        game_arguments='-w "ゲーム 表"'.encode("cp932"), locale="ja_JP.UTF-8")
+
+
+def utf8_names(target, server):
+    """Natively, a folder and arguments in UTF-8 that end in bytes code page 932 would take for
+    lead bytes (起動 ends in 0x95, с in 0x81): the folder itself is made current, and each
+    argument reaches the game whole."""
+    run_from_new_folder(target, server, "起動", arguments=["テスト", "с x", "с"],
+                        game_arguments='テスト "с x" с'.encode())
 
 
 def wineserver_inside(target, server):
@@ -317,6 +329,7 @@ def main():
                  for f in (first_run, nothing_new, refusal, server_down, save_failure)]
     if options.target == "native":
         scenarios.append(("no_terminal", lambda: no_terminal(run, server)))
+        scenarios.append(("utf8_names", lambda: utf8_names(target, server)))
     else:
         scenarios.insert(1, ("wineserver_inside", lambda: wineserver_inside(target, server)))
         scenarios += [(f.__name__, lambda f=f: f(target, server))

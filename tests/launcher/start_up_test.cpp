@@ -95,6 +95,9 @@ TEST(Launcher_Folder, Splits_Drive_And_Folder)
       {"root_keeps_its_separator", "/launcher", "", "/"},
       {"backslash_is_part_of_a_name", "/a\\b/launcher", "", "/a\\b"},
       {"no_drive_letters", "C:/x/launcher", "", "C:/x"},
+      // 起動 in UTF-8 ends in 0x95, a lead byte of code page 932, right before the separator.
+      {"utf8_folder", "/opt/\xe8\xb5\xb7\xe5\x8b\x95/launcher", "",
+       "/opt/\xe8\xb5\xb7\xe5\x8b\x95"},
   };
   for (const Folder_Case& c : Platform_Is_Windows ? windows : posix) {
     char drive[Drive_Part_Size] = "?";

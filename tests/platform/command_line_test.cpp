@@ -87,8 +87,9 @@ TEST(Split_Arguments, Follows_The_Windows_Rules)
       {"two_quotes_inside_quoting", "\"a\"\"b\" c", {"a\"b", "c"}},
       {"lone_quote_runs_to_the_end", "\"a b", {"a b"}},
       {"newline_is_no_separator", "a\nb", {"a\nb"}},
-      // 0x95 0x5C before a quote: the pair is one character, not a backslash.
-      {"double_byte_before_a_quote", "\"\x95\x5c\" x", {"\x95\x5c", "x"}},
+      // Byte by byte: a lead-like byte (the last of UTF-8's с) keeps no blank for its pair.
+      {"lead_like_byte_before_a_blank", "\xd1\x81 x", {"\xd1\x81", "x"}},
+      {"lead_like_byte_before_a_quote", "\"\xd1\x81\" x", {"\xd1\x81", "x"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Joined(c.argv), Joined(Split(c.arguments))) << c.name;
@@ -113,7 +114,17 @@ TEST(Quote_Arguments, Gives_Back_The_Same_Arguments_Through_The_Tail_And_The_Spl
       {"l", ""},
       {"l", "a\"b", "c\\", "d\\\\\"e", "\"", "\\"},
       {"l", "tab\there", "new\nline", "C:\\dir\\"},
-      {"l", "\x95\x5c", "\x95\x5c x", "\x83\x51\x81\x5b\x83\x80"},
+      {"l", "\x95\x5c", "\x95\x5c x", "\x83\x51\x81\x5b\x83\x80", "a \x95\x5c", "\x95\x5c\""},
+      // UTF-8: テスト and с end in a byte that code page 932 would take for a lead byte.
+      {"l", "\xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88", "\xd1\x81", "\xd1\x81 \xd1\x81", "x"},
+      // The tail skips control characters before the first argument.
+      {"l", "\x01" "a", "\x1f"},
+      // Program names the tail would misread: one ending in a lead-like byte (起動 in UTF-8),
+      // one with a quote, one with a control character.
+      {"/opt/\xe8\xb5\xb7\xe5\x8b\x95", "-w", "1"},
+      {"/opt/\xe8\xb5\xb7\xe5\x8b\x95 x", "-w", "1"},
+      {"/opt/a\"b", "-w", "1"},
+      {"/opt/a\x01" "b", "-w", "1"},
   };
   for (const std::vector<std::string>& argv : cases) {
     std::vector<const char*> pointers;

@@ -9,6 +9,8 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include "platform/terminal_text.h"
+
 namespace {
 
 const size_t Utf8_Capacity = 4096;
@@ -117,6 +119,8 @@ int Message_Box(Window_Handle, const char* text, const char* caption, unsigned s
   static char utf8_caption[Utf8_Capacity];
   To_Utf8(text, utf8_text);
   To_Utf8(caption, utf8_caption);
+  Mask_Control_Characters(utf8_text);
+  Mask_Control_Characters(utf8_caption);
   int answer = Box_Answer_Failed;
   if (Write_All(tty, "\n[") && Write_All(tty, utf8_caption) && Write_All(tty, "]\n") &&
       Write_All(tty, utf8_text) && Write_All(tty, "\n")) {
