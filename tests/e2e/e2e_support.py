@@ -331,18 +331,22 @@ class Wine_Display:
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         return folder
 
+    def _xdotool(self, *arguments):
+        """xdotool's output, or "" when it does not answer in time: a search that meets a window
+        being destroyed can hang, and the callers' waits must stay in charge of the time."""
+        try:
+            return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
+                                  text=True, timeout=5).stdout
+        except subprocess.TimeoutExpired:
+            return ""
+
     def _windows(self, caption):
-        result = subprocess.run(["xdotool", "search", "--name", f"^{caption}$"], env=self.env,
-                                capture_output=True, text=True)
-        return result.stdout.split()
+        return self._xdotool("search", "--name", f"^{caption}$").split()
 
     def window_names(self):
-        result = subprocess.run(["xdotool", "search", "--name", "."], env=self.env,
-                                capture_output=True, text=True)
         names = []
-        for window in result.stdout.split():
-            name = subprocess.run(["xdotool", "getwindowname", window], env=self.env,
-                                  capture_output=True, text=True).stdout.strip()
+        for window in self._xdotool("search", "--name", ".").split():
+            name = self._xdotool("getwindowname", window).strip()
             if name:
                 names.append(name)
         return names
