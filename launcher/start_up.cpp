@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "launcher/product.h"
 #include "platform/code_page.h"
 #include "platform/current_directory.h"
 #include "platform/drive.h"
@@ -18,7 +19,6 @@ const char History_File[] = "update.txt";
 
 namespace {
 
-const char Product_Title[] = "Brenmoor";
 const char Caption_Error[] = "\x83\x47\x83\x89\x81\x5b";  // エラー
 const char Text_Start_Error[] = "\x8b\x4e\x93\xae\x83\x47\x83\x89\x81\x5b";  // 起動エラー
 // ドライブの種類が判断できません
@@ -63,12 +63,9 @@ size_t Directory_Length(const char* path)
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(path);
   size_t length = 0;
   for (size_t at = 0; bytes[at] != 0;) {
-    if (Platform_Is_Windows && Cp932_Is_Lead_Byte(bytes[at]) && bytes[at + 1] != 0) {
-      at += 2;
-      continue;
-    }
-    ++at;
-    if (Is_Separator(bytes[at - 1])) {
+    const unsigned step = Platform_Is_Windows ? Cp932_Character_Length(bytes + at) : 1;
+    at += step;
+    if (step == 1 && Is_Separator(bytes[at - 1])) {
       length = at;
     }
   }

@@ -5,6 +5,7 @@
 #include "launcher/list_line.h"
 #include "launcher/listed_path.h"
 #include "launcher/manifest.h"
+#include "launcher/product.h"
 #include "launcher/update_server.h"
 #include "platform/directory.h"
 #include "platform/files.h"
@@ -23,7 +24,6 @@ const char Question_Text[] =
     "\x8d\x58\x90\x56\x82\xaa\x82\xa0\x82\xe9\x82\xe6\x82\xa4\x82\xc5"
     "\x82\xb7\x81\x42\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68"
     "\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48";
-const char Product_Title[] = "Brenmoor";
 
 struct Check_State {
   int downloaded;  // files fetched and saved

@@ -7,3 +7,10 @@ inline bool Cp932_Is_Lead_Byte(unsigned char byte)
 {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
+
+// The bytes of the character at `text`: 2 for a lead byte with its second byte, else 1 (a lead
+// byte just before the NUL stands alone).
+inline unsigned Cp932_Character_Length(const unsigned char* text)
+{
+  return Cp932_Is_Lead_Byte(text[0]) && text[1] != 0 ? 2 : 1;
+}

@@ -10,12 +10,6 @@ bool Is_Blank_Or_Control(unsigned char byte)
   return byte != 0 && byte <= ' ';
 }
 
-// The bytes of one character at `text`: 2 for a lead byte with its second byte, else 1.
-size_t Character_Length(const unsigned char* text)
-{
-  return Cp932_Is_Lead_Byte(text[0]) && text[1] != 0 ? 2 : 1;
-}
-
 // A bounded appender: once a byte does not fit, the line stays failed.
 struct Line_Writer {
   char* line;
@@ -67,7 +61,7 @@ void Put_Program_Name(Line_Writer* writer, const char* name)
       ++p;
       continue;
     }
-    const size_t n = Character_Length(p);
+    const size_t n = Cp932_Character_Length(p);
     for (size_t i = 0; i < n; ++i) {
       Put(writer, static_cast<char>(p[i]));
     }
@@ -157,7 +151,7 @@ const char* Command_Line_Tail(const char* command_line)
     } else if (!quoted && Is_Blank_Or_Control(*p)) {
       break;
     }
-    p += Character_Length(p);
+    p += Cp932_Character_Length(p);
   }
   while (Is_Blank_Or_Control(*p)) {
     ++p;

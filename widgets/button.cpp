@@ -9,9 +9,10 @@
 
 size_t Cp932_Whole_Length(const char* text, size_t limit)
 {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
   size_t length = 0;
-  while (text[length] != '\0') {
-    const size_t step = Cp932_Is_Lead_Byte(text[length]) && text[length + 1] != '\0' ? 2 : 1;
+  while (bytes[length] != '\0') {
+    const size_t step = Cp932_Character_Length(bytes + length);
     if (length + step > limit) {
       break;
     }
