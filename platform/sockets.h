@@ -54,6 +54,8 @@ int Socket_Resolve(const char* name, uint32_t* addresses, int capacity, int* err
 // the same contract. Tests may map names to loopback addresses with it.
 typedef int (*Socket_Resolver)(const char* name, uint32_t* addresses, int capacity, int* error);
 extern Socket_Resolver Socket_Test_Resolver;
+// The system's resolver itself, per target; Socket_Resolve calls it when no test resolver is set.
+int Socket_Resolve_Name(const char* name, uint32_t* addresses, int capacity, int* error);
 
 bool Socket_Connect(Socket_Handle socket, uint32_t address, int port, int timeout_ms);
 // Sends at most n bytes once the socket can take some; returns the count taken (maybe fewer

@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-Socket_Resolver Socket_Test_Resolver = nullptr;
 
 namespace {
 
@@ -163,11 +162,8 @@ bool Socket_Parse_Dotted(const char* text, uint32_t* address)
   return true;
 }
 
-int Socket_Resolve(const char* name, uint32_t* addresses, int capacity, int* error)
+int Socket_Resolve_Name(const char* name, uint32_t* addresses, int capacity, int* error)
 {
-  if (Socket_Test_Resolver != nullptr) {
-    return Socket_Test_Resolver(name, addresses, capacity, error);
-  }
   addrinfo hints;
   memset(&hints, 0, sizeof hints);
   hints.ai_family = AF_INET;

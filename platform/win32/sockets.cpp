@@ -9,7 +9,6 @@
 
 #include <cstring>
 
-Socket_Resolver Socket_Test_Resolver = nullptr;
 
 namespace {
 
@@ -126,11 +125,8 @@ bool Socket_Parse_Dotted(const char* text, uint32_t* address)
   return true;
 }
 
-int Socket_Resolve(const char* name, uint32_t* addresses, int capacity, int* error)
+int Socket_Resolve_Name(const char* name, uint32_t* addresses, int capacity, int* error)
 {
-  if (Socket_Test_Resolver != nullptr) {
-    return Socket_Test_Resolver(name, addresses, capacity, error);
-  }
   const hostent* host = gethostbyname(name);
   if (host == nullptr) {
     *error = WSAGetLastError();
