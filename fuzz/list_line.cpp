@@ -46,6 +46,27 @@ int Posix_Step(const std::string& component)
   return (component.empty() || component == ".") ? 0 : 1;
 }
 
+// false when some component, read with `step`, takes the path above the folder it starts in.
+bool Stays_Below_Start(const std::string& path, const char* separators,
+                       int (*step)(const std::string&))
+{
+  int depth = 0;
+  for (size_t start = 0;;) {
+    size_t end = path.find_first_of(separators, start);
+    if (end == std::string::npos) {
+      end = path.size();
+    }
+    depth += step(path.substr(start, end - start));
+    if (depth < 0) {
+      return false;
+    }
+    if (end == path.size()) {
+      return true;
+    }
+    start = end + 1;
+  }
+}
+
 // false when the path can name a root, a drive or a stream, or climbs above the folder it
 // starts in on either system ("\" separates on Windows only).
 bool Leads_Inside(const std::string& path)
@@ -56,39 +77,7 @@ bool Leads_Inside(const std::string& path)
   if (path.find(':') != std::string::npos) {
     return false;
   }
-  int windows_depth = 0;
-  int posix_depth = 0;
-  size_t start = 0;
-  for (;;) {
-    size_t windows_end = start;
-    while (windows_end < path.size() && !Is_Separator(path[windows_end])) {
-      windows_end++;
-    }
-    windows_depth += Windows_Step(path.substr(start, windows_end - start));
-    if (windows_depth < 0) {
-      return false;
-    }
-    if (windows_end == path.size()) {
-      break;
-    }
-    start = windows_end + 1;
-  }
-  start = 0;
-  for (;;) {
-    size_t posix_end = path.find('/', start);
-    if (posix_end == std::string::npos) {
-      posix_end = path.size();
-    }
-    posix_depth += Posix_Step(path.substr(start, posix_end - start));
-    if (posix_depth < 0) {
-      return false;
-    }
-    if (posix_end == path.size()) {
-      break;
-    }
-    start = posix_end + 1;
-  }
-  return true;
+  return Stays_Below_Start(path, "/\\", Windows_Step) && Stays_Below_Start(path, "/", Posix_Step);
 }
 
 // The decimal of a file line has at most this many digits when the run-time's %d and the

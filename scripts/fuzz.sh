@@ -24,15 +24,16 @@ run_target() {
   # Absolute paths: some targets make a private folder their current one.
   local grown=$PWD/build/fuzz/corpus/$target findings=$PWD/build/fuzz/findings/$target
   mkdir -p "$grown" "$findings" build/fuzz/logs
-  local command=(build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10
+  local command=("$PWD/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10
                  -artifact_prefix="$findings/" -print_final_stats=1 "$@"
                  "$grown" "$PWD/fuzz/corpus/$target")
+  # libFuzzer writes the logs of its -jobs into the current folder.
   if [[ $quiet == no ]]; then
-    "${command[@]}"
+    (cd build/fuzz/logs && "${command[@]}")
     return
   fi
-  local log=build/fuzz/logs/$target.log
-  if ! "${command[@]}" >"$log" 2>&1; then
+  local log=$PWD/build/fuzz/logs/$target.log
+  if ! (cd build/fuzz/logs && "${command[@]}") >"$log" 2>&1; then
     echo "fuzz: $target broke a property or crashed (log: $log)" >&2
     grep -E -A 3 'property broken|ERROR|runtime error|Test unit written' "$log" | head -n 40 >&2
     return 1
@@ -45,7 +46,12 @@ run_target() {
 [[ $# -ge 2 ]] || usage
 scripts/build.sh fuzz
 
-work=$(mktemp -d "$( [[ -d /dev/shm && -w /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/brenmoor-fuzz.XXXXXX")
+# The targets' private folders go to the memory disk where there is one.
+base=${TMPDIR:-/tmp}
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  base=/dev/shm
+fi
+work=$(mktemp -d "$base/brenmoor-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 
