@@ -68,16 +68,30 @@ bool Format_Piece(char* buffer, int index, const Request_Text& request)
   return length >= 0 && static_cast<size_t>(length) < Transfer_Buffer_Size;
 }
 
+// A stream socket with the request's time-outs, set once for all its sends and receives;
+// Socket_None, with the diagnostic, when it cannot be made.
+Socket_Handle Open_Socket()
+{
+  const Socket_Handle socket = Socket_Open_Stream();
+  if (socket == Socket_None) {
+    Diagnostic("socket : %d\n", Socket_Last_Error());
+    return Socket_None;
+  }
+  if (!Socket_Set_Timeouts(socket, Http_Idle_Timeout_Ms, Http_Idle_Timeout_Ms)) {
+    const int error = Socket_Last_Error();
+    Socket_Close(socket);
+    Diagnostic("socket : %d\n", error);
+    return Socket_None;
+  }
+  return socket;
+}
+
 // Closes *socket and opens another in its place; on failure *socket is Socket_None.
 bool Replace_Socket(Socket_Handle* socket)
 {
   Socket_Close(*socket);
-  *socket = Socket_Open_Stream();
-  if (*socket == Socket_None) {
-    Diagnostic("socket : %d\n", Socket_Last_Error());
-    return false;
-  }
-  return true;
+  *socket = Open_Socket();
+  return *socket != Socket_None;
 }
 
 // Tries the addresses in order. A connect that timed out leaves its socket mid-attempt on
@@ -118,7 +132,7 @@ bool Connect_To_Host(Socket_Handle* socket, const char* host)
 bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
 {
   while (n > 0) {
-    const long sent = Socket_Send(socket, data, n, Http_Idle_Timeout_Ms);
+    const long sent = Socket_Send(socket, data, n);
     if (sent < 0) {
       Diagnostic("send : %d\n", Socket_Last_Error());
       return false;
@@ -168,7 +182,7 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
   bool received = true;
   for (;;) {
     memset(buffer, 0, Transfer_Buffer_Size);
-    const long got = Socket_Receive(socket, buffer, Transfer_Buffer_Size, Http_Idle_Timeout_Ms);
+    const long got = Socket_Receive(socket, buffer, Transfer_Buffer_Size);
     if (got < 0) {
       Diagnostic("recv : %d\n", Socket_Last_Error());
       received = false;
@@ -220,11 +234,9 @@ int Http_Request(const char* host, const char* directory, const char* file_name,
     Diagnostic("WSAStartup failed\n");
     return 1;
   }
-  Socket_Handle socket = Socket_Open_Stream();
+  Socket_Handle socket = Open_Socket();
   int result = 1;
-  if (socket == Socket_None) {
-    Diagnostic("socket : %d\n", Socket_Last_Error());
-  } else {
+  if (socket != Socket_None) {
     result = Exchange(&socket, host, buffer, whole, response_path, binary);
   }
   if (socket != Socket_None) {

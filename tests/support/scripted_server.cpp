@@ -45,7 +45,7 @@ std::string Read_Request(Socket_Handle connection, bool read_once)
   std::string request;
   char buffer[4096];
   while (!Request_Whole(request) && !(read_once && !request.empty())) {
-    const long got = Socket_Receive(connection, buffer, sizeof buffer, Request_Quiet_Ms);
+    const long got = Socket_Receive(connection, buffer, sizeof buffer);
     if (got <= 0) {
       break;
     }
@@ -57,7 +57,7 @@ std::string Read_Request(Socket_Handle connection, bool read_once)
 bool Send_All(Socket_Handle connection, const char* data, size_t n)
 {
   while (n > 0) {
-    const long sent = Socket_Send(connection, data, n, Send_Timeout_Ms);
+    const long sent = Socket_Send(connection, data, n);
     if (sent <= 0) {
       return false;
     }
@@ -231,6 +231,7 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
 {
   Scripted_Reply reply;
   const bool scripted = Next_Reply(&reply);
+  Socket_Set_Timeouts(connection, Send_Timeout_Ms, Request_Quiet_Ms);
   const std::string request = scripted ? Read_Request(connection, reply.read_once) : std::string();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -249,9 +250,10 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
     return;
   }
   if (reply.end == Reply_End::Stall) {
+    Socket_Set_Timeouts(connection, Send_Timeout_Ms, Poll_Ms);
     char buffer[1024];
     while (!stopping_) {
-      const long got = Socket_Receive(connection, buffer, sizeof buffer, Poll_Ms);
+      const long got = Socket_Receive(connection, buffer, sizeof buffer);
       if (got == 0 || (got < 0 && Socket_Last_Error() != Socket_Error_Timed_Out)) {
         break;
       }
