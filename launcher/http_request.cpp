@@ -169,8 +169,9 @@ bool Build_Request(char* buffer, const Request_Text& request, Request_Bytes* who
 }
 
 // Receives until the server closes. The request fails when a piece fails to arrive or to be
-// written (a full disk), and when the body fell short of the length its header declared: the
-// server closed early, and a cut file must not pass for a whole one.
+// written (a full disk), when the header's length cannot be trusted, and when the body fell
+// short of the length its header declared (the server closed early, and a cut file must not
+// pass for a whole one) or went past it (the file stops at the declared end).
 int Receive_Response(Socket_Handle socket, char* buffer, const char* response_path, bool binary)
 {
   File_Stream file;
@@ -191,8 +192,8 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
     if (got == 0) {
       break;
     }
-    Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
-    if (!File_Write(&file, buffer, static_cast<size_t>(got))) {
+    const size_t kept = Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
+    if (!File_Write(&file, buffer, kept) || Response_Meter_Refused(&meter)) {
       received = false;
       break;
     }

@@ -317,6 +317,62 @@ TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
 }
 
+TEST_F(Http_Request_Test, BodyPastItsContentLengthStopsAtTheDeclaredEnd)
+{
+  std::string long_body;
+  for (int i = 0; i < 20000; ++i) {
+    long_body += static_cast<char>('a' + i % 26);
+  }
+  struct Case {
+    std::string declared;
+    std::string body;
+    bool binary;
+    std::string stored;  // the raw response file
+  };
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: ";
+  const Case cases[] = {
+      {"5", "1234567", true, head + "5\r\n\r\n12345"},
+      {"0", "x", true, head + "0\r\n\r\n"},
+      // Past the declared end several pieces in.
+      {"5000", long_body, true, head + "5000\r\n\r\n" + long_body.substr(0, 5000)},
+      // The length counts the bytes on the wire; text mode stores each LF as CR LF.
+      {"3", "a\nbc", false, "HTTP/1.1 200 OK\r\r\nContent-Length: 3\r\r\n\r\r\na\r\nb"},
+  };
+  for (const Case& c : cases) {
+    // The server keeps the connection open: the request must not wait for its close.
+    Scripted_Server server;
+    server.Reply(Stall_After(Declared_Response({c.declared}, c.body)));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", c.binary, &output), 1) << c.declared;
+    EXPECT_EQ(output, "") << c.declared;
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(c.stored)) << c.declared;
+  }
+}
+
+TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
+{
+  const std::vector<std::vector<std::string>> refused = {
+      {"99999999999999999999"}, {"4x"}, {""}, {"-4"}, {"+4"}, {"4, 4"},
+      {"0x4"}, {std::string(300, ' ') + "4"}, {"4", "5"}, {"4", "four"},
+  };
+  for (const std::vector<std::string>& lengths : refused) {
+    // Refused as soon as the header is seen, without waiting for the close.
+    Scripted_Server server;
+    server.Reply(Stall_After(Declared_Response(lengths, "body")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1) << lengths.back();
+    EXPECT_EQ(output, "") << lengths.back();
+  }
+  const std::vector<std::vector<std::string>> accepted = {{"4", "4"}, {"4", "4", "0004"}};
+  for (const std::vector<std::string>& lengths : accepted) {
+    Scripted_Server server;
+    server.Reply(Answer(Declared_Response(lengths, "body")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+    EXPECT_EQ(Read_Bytes("dtmp"), Declared_Response(lengths, "body"));
+  }
+}
+
 TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)
 {
   Scripted_Server server;

@@ -131,6 +131,15 @@ std::string Ok_Response(const std::string& body)
   return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+std::string Declared_Response(const std::vector<std::string>& lengths, const std::string& body)
+{
+  std::string response = "HTTP/1.1 200 OK\r\n";
+  for (const std::string& length : lengths) {
+    response += "Content-Length: " + length + "\r\n";
+  }
+  return response + "\r\n" + body;
+}
+
 Scripted_Server::Scripted_Server()
 {
   previous_port_ = Update_Server_Port;

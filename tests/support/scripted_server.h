@@ -48,6 +48,9 @@ Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms
 
 // "HTTP/1.1 200 OK", a Content-Length header of the body's size, the blank line, the body.
 std::string Ok_Response(const std::string& body);
+// "HTTP/1.1 200 OK", a Content-Length line for each of `lengths` as given, the blank line, the
+// body: for lengths that are odd, repeated or not the body's.
+std::string Declared_Response(const std::vector<std::string>& lengths, const std::string& body);
 
 class Scripted_Server {
 public:
