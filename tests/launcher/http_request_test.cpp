@@ -8,6 +8,7 @@
 
 #include "launcher/http_transfer.h"
 #include "launcher/update_server.h"
+#include "platform/clock.h"
 #include "platform/sockets.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_folder.h"
@@ -57,6 +58,8 @@ protected:
     Temp_Folder_Test::SetUp();
     saved_connect_ = Http_Connect_Timeout_Ms;
     saved_idle_ = Http_Idle_Timeout_Ms;
+    saved_floor_ = Http_Speed_Floor;
+    saved_window_ = Http_Speed_Window_Ms;
     Http_Connect_Timeout_Ms = 5000;
     Http_Idle_Timeout_Ms = 5000;
   }
@@ -64,6 +67,8 @@ protected:
   {
     Http_Connect_Timeout_Ms = saved_connect_;
     Http_Idle_Timeout_Ms = saved_idle_;
+    Http_Speed_Floor = saved_floor_;
+    Http_Speed_Window_Ms = saved_window_;
     Socket_Test_Resolver = nullptr;
     test_names.clear();
     Temp_Folder_Test::TearDown();
@@ -82,6 +87,8 @@ protected:
 private:
   int saved_connect_ = 0;
   int saved_idle_ = 0;
+  int saved_floor_ = 0;
+  int saved_window_ = 0;
 };
 
 TEST_F(Http_Request_Test, FileListRequestIsTheFourPiecesAndTheResponseIsStoredRaw)
@@ -371,6 +378,58 @@ TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
     EXPECT_EQ(Read_Bytes("dtmp"), Declared_Response(lengths, "body"));
   }
+}
+
+TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
+{
+  const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
+  const std::string body(400, 'b');
+  struct Case {
+    const char* name;
+    int floor;
+    int window_ms;
+    Scripted_Reply reply;
+    int result;
+    const char* output;
+  };
+  const Case cases[] = {
+      // The header at once, then a byte every 20 ms: 50 bytes a second.
+      {"a trickle under the floor", 1000, 300, Trickle_After(head, body, 20), 1, "recv : 10060\n"},
+      {"the same trickle without a floor", 0, 300, Trickle_After(head, body.substr(0, 20), 20), 0,
+       ""},
+      // 5000 bytes a second, for several windows.
+      {"a slow line over the floor", 100, 200, Trickle(Ok_Response(std::string(3000, 's')), 100, 20),
+       0, ""},
+  };
+  for (const Case& c : cases) {
+    Http_Speed_Floor = c.floor;
+    Http_Speed_Window_Ms = c.window_ms;
+    Scripted_Server server;
+    server.Reply(c.reply);
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), c.result) << c.name;
+    EXPECT_EQ(output, c.output) << c.name;
+    // What arrived before the end is stored as it came.
+    const std::string stored = Read_Bytes("dtmp");
+    EXPECT_EQ(c.reply.bytes.substr(0, stored.size()), stored) << c.name;
+    EXPECT_EQ(stored.size() == c.reply.bytes.size(), c.result == 0) << c.name;
+  }
+}
+
+TEST_F(Http_Request_Test, SilentServerIsGivenUpAfterAWindowOfTheSpeedFloor)
+{
+  // A window without a byte is under any floor, so the wait ends with the window, long before
+  // the idle time-out (5 s here).
+  Http_Speed_Floor = 1;
+  Http_Speed_Window_Ms = 300;
+  Scripted_Server server;
+  server.Reply(Stall_After("HTTP/1.1 200 OK\n"));
+  std::string output;
+  const long long start = Clock_Milliseconds();
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_LT(Clock_Milliseconds() - start, Http_Idle_Timeout_Ms);
+  EXPECT_EQ(output, "recv : 10060\n");
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes("HTTP/1.1 200 OK\r\n"));
 }
 
 TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)

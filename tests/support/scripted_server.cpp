@@ -69,8 +69,12 @@ bool Send_All(Socket_Handle connection, const char* data, size_t n)
 
 bool Play(Socket_Handle connection, const Scripted_Reply& reply)
 {
+  const size_t lead = reply.lead_size < reply.bytes.size() ? reply.lead_size : reply.bytes.size();
+  if (!Send_All(connection, reply.bytes.data(), lead)) {
+    return false;
+  }
   const size_t piece = reply.piece_size > 0 ? reply.piece_size : reply.bytes.size();
-  for (size_t at = 0; at < reply.bytes.size(); at += piece) {
+  for (size_t at = lead; at < reply.bytes.size(); at += piece) {
     if (reply.pause_ms > 0) {
       Sleep_Ms(reply.pause_ms);
     }
@@ -123,6 +127,13 @@ Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms
   reply.piece_size = piece_size;
   reply.pause_ms = pause_ms;
   reply.end = end;
+  return reply;
+}
+
+Scripted_Reply Trickle_After(const std::string& head, const std::string& body, int pause_ms)
+{
+  Scripted_Reply reply = Trickle(head + body, 1, pause_ms);
+  reply.lead_size = head.size();
   return reply;
 }
 
