@@ -268,18 +268,21 @@ TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 
 TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 {
-  Scripted_Server server;
-  const std::string before_reset = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart";
-  server.Reply(Reset_After(before_reset));
-  server.Reply(Answer(Ok_Response("whole")));
-  std::string output;
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
-  EXPECT_EQ(output, "recv : 10054\n");
-  // The server paused before its reset, so everything it sent had arrived: the file was
-  // closed with all of it.
-  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
-  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+  const std::string header = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+  // Inside the body, and right after the header, before any of it.
+  for (const std::string& before_reset : {header + "part", header}) {
+    Scripted_Server server;
+    server.Reply(Reset_After(before_reset));
+    server.Reply(Answer(Ok_Response("whole")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+    EXPECT_EQ(output, "recv : 10054\n");
+    // The server paused before its reset, so everything it sent had arrived: the file was
+    // closed with all of it.
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+    EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+  }
 }
 
 TEST_F(Http_Request_Test, StalledServerTimesOut)
@@ -384,6 +387,7 @@ TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
 {
   const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
   const std::string body(400, 'b');
+  const std::string slow_body(3000, 's');
   struct Case {
     const char* name;
     int floor;
@@ -398,8 +402,7 @@ TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
       {"the same trickle without a floor", 0, 300, Trickle_After(head, body.substr(0, 20), 20), 0,
        ""},
       // 5000 bytes a second, for several windows.
-      {"a slow line over the floor", 100, 200, Trickle(Ok_Response(std::string(3000, 's')), 100, 20),
-       0, ""},
+      {"a slow line over the floor", 100, 200, Trickle(Ok_Response(slow_body), 100, 20), 0, ""},
   };
   for (const Case& c : cases) {
     Http_Speed_Floor = c.floor;
