@@ -329,6 +329,24 @@ def japanese_names(run, server):
                      game_arguments='-w "ゲーム 表"'.encode("cp932"), locale="ja_JP.UTF-8")
 
 
+def western_names(run, server):
+    """Under Wine's code page 1252, a folder "Café" whose last byte (0xE9) would open a pair in
+    code page 932: the launcher updates that folder, not the one around it, and starts that
+    folder's game. The argument reaching the game as 1252 bytes shows the code page."""
+    cafe = Run(run.target, server, os.path.join(run.folder, "Café"))
+    os.makedirs(cafe.folder)
+    run.target.install(cafe.folder)
+    server.files = release_v1()
+    _, requests = cafe([(PRODUCT, YES), (downloaded(3), NO)], arguments=["-w", "Café"],
+                       game_arguments=b"-w Caf\xe9", locale="en_US.UTF-8")
+    expect(requests == fetched("filelist_v1.txt", "readme.txt", "stage.bin", "update.txt"),
+           f"requests {requests}")
+    expect_bytes(cafe.folder, "data/stage.bin", STAGE)
+    expect_bytes(cafe.folder, "modified.txt", MANIFEST_V1)
+    for name in ("filelist.txt", "modified.txt", "readme.txt"):
+        expect(read(run.folder, name) is None, f"{name} written to the folder around Café")
+
+
 def utf8_names(run, server):
     """Natively, a folder and arguments in UTF-8 that end in bytes code page 932 would take for
     lead bytes (起動 ends in 0x95, с in 0x81): the folder itself is made current, and each
@@ -376,7 +394,7 @@ def main():
     if options.target == "native":
         scenarios += [no_terminal, utf8_names]
     else:
-        scenarios += [wineserver_inside, cdrom, drive_root, japanese_names]
+        scenarios += [wineserver_inside, cdrom, drive_root, japanese_names, western_names]
 
     passed = failed = 0
     try:
