@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh || exit 1
 scripts/build.sh native asan win32 || exit 1
-source scripts/wine_env.sh
+source scripts/wine_env.sh || exit 1
 
 passed=0
 failed=0
