@@ -3,6 +3,7 @@
 // both against a small model of the header's end, the status rule and the length rule. The
 // response is written as Http_Request writes it, in the same pieces. Runs in a private folder,
 // and looks at no file name but the two it hands over.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,70 +58,96 @@ std::vector<std::string> Header_Lines(const std::string& header)
   return lines;
 }
 
-// ---- The length rule: what the meter makes of the Content-Length lines. -------------------
-// Now: the first line that reads as a length declares it; a line longer than the meter keeps is
-// not read; a line that does not read as a length is passed over. The response fails when the
-// header ended, declared a length, and fewer body bytes came. This is the piece to change
-// when the rule changes.
+// ---- The length rule: what the meter makes of the header's Content-Length lines. ----------
+// A line that names Content-Length (in any letter case) declares a length: blanks, a plain
+// decimal of at most Length_Limit, blanks. The response fails when such a line does not read
+// (a line longer than the meter keeps cannot be read whole), when two lengths differ, when the
+// body passes the length, and when the header ended and the body fell short of it; body bytes
+// past the length are not kept. This is the piece to change when the rule changes.
 
 const long long Length_Limit = 1LL << 53;
 
-// "Content-Length:" in any letter case, blanks, decimal digits, blanks; -1 for anything else.
-// A value that reached Length_Limit takes no further digit.
-long long Declared_By(const std::string& line)
+struct Length_Verdict {
+  bool fails;
+  size_t kept;  // of the received bytes, those the response keeps
+};
+
+bool Names_Length(const std::string& line)
 {
   const std::string name = "content-length:";
-  if (line.size() > Meter_Line_Size || line.size() < name.size()) {
-    return -1;
+  if (line.size() < name.size()) {
+    return false;
   }
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = line[i];
     if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != name[i]) {
-      return -1;
+      return false;
     }
   }
-  size_t at = name.size();
-  const auto skip_blanks = [&] {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
-      at++;
-    }
-  };
-  skip_blanks();
-  const size_t digits = at;
-  long long value = 0;
-  while (at < line.size() && line[at] >= '0' && line[at] <= '9' && value < Length_Limit) {
-    value = value * 10 + (line[at++] - '0');
-  }
-  skip_blanks();
-  return (at == digits || at != line.size()) ? -1 : value;
+  return true;
 }
 
-bool Length_Rule_Fails(const std::vector<std::string>& header_lines, long long body_length)
+// The length a line that names it declares; -1 when it does not read.
+long long Declared_By(const std::string& line)
 {
+  if (line.size() > Meter_Line_Size) {
+    return -1;
+  }
+  const size_t first = line.find_first_not_of(" \t", 15);
+  const size_t last = line.find_last_not_of(" \t");
+  if (first == std::string::npos || last < first) {
+    return -1;
+  }
+  const std::string digits = line.substr(first, last + 1 - first);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) {
+    return -1;
+  }
+  const std::string plain = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  const std::string limit = std::to_string(Length_Limit);
+  if (plain.size() > limit.size() || (plain.size() == limit.size() && plain > limit)) {
+    return -1;
+  }
+  return plain.empty() ? 0 : std::stoll(plain);
+}
+
+// `header_lines`: the lines that ended before the header did (or before the bytes did, when the
+// header never ended); `body_start`: where the body begins, npos when the header never ended.
+Length_Verdict Length_Rule(const std::vector<std::string>& header_lines, size_t body_start,
+                           size_t received)
+{
+  bool fails = false;
+  long long declared = -1;
   for (const std::string& line : header_lines) {
-    const long long declared = Declared_By(line);
-    if (declared >= 0) {
-      return body_length < declared;
+    if (!Names_Length(line)) {
+      continue;
+    }
+    const long long value = Declared_By(line);
+    if (value < 0 || (declared >= 0 && value != declared)) {
+      fails = true;
+    } else {
+      declared = value;
     }
   }
-  return false;
+  if (body_start == std::string::npos || declared < 0) {
+    return {fails, received};
+  }
+  const long long body = static_cast<long long>(received - body_start);
+  fails = fails || body != declared;
+  return {fails, body_start + static_cast<size_t>(std::min(body, declared))};
 }
 
 // The meter's verdict, as Http_Request asks for it.
 bool Meter_Fails(const Response_Meter& meter)
 {
-  return Response_Meter_Cut_Short(&meter);
+  return Response_Meter_Refused(&meter) || Response_Meter_Cut_Short(&meter);
 }
 // ---- End of the length rule. ---------------------------------------------------------------
 
-bool Model_Meter_Fails(const std::string& received)
+Length_Verdict Model_Meter(const std::string& received)
 {
   const size_t body = Body_Start(received);
-  if (body == std::string::npos) {
-    return false;
-  }
-  return Length_Rule_Fails(Header_Lines(received.substr(0, body)),
-                           static_cast<long long>(received.size() - body));
+  const std::string header = body == std::string::npos ? received : received.substr(0, body);
+  return Length_Rule(Header_Lines(header), body, received.size());
 }
 
 // What Save_Response_Body leaves in the target: the body as the reader sees it (in text mode
@@ -169,29 +196,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const bool binary = provider.ConsumeBool();
   const size_t piece = provider.ConsumeIntegralInRange<size_t>(1, 1024);
   const std::string received = provider.ConsumeRemainingBytesAsString();
-  const std::vector<std::string> pieces = Cut(received, piece);
   const std::string shown = (binary ? "binary " : "text ") + Show_Bytes(received);
 
+  // Each piece is metered, and what the meter keeps of it is written, as Http_Request does.
   Response_Meter meter;
   Response_Meter_Reset(&meter);
-  for (const std::string& p : pieces) {
-    Response_Meter_Feed(&meter, p.data(), p.size());
-  }
-  Require(Meter_Fails(meter) == Model_Meter_Fails(received),
-          "the meter's verdict is the length rule's", shown);
-
   Write_File_Bytes(Destination, Old_Target);
   File_Stream response;
   Require(File_Open(&response, Response_Path, binary ? "wb" : "w"), "the response opens");
-  for (const std::string& p : pieces) {
-    File_Write(&response, p.data(), p.size());
+  size_t kept = 0;
+  for (const std::string& p : Cut(received, piece)) {
+    const size_t kept_of_piece = Response_Meter_Feed(&meter, p.data(), p.size());
+    Require(kept_of_piece <= p.size(), "the meter keeps no more than it got", shown);
+    File_Write(&response, p.data(), kept_of_piece);
+    kept += kept_of_piece;
   }
   Require(File_Close(&response), "the response is written whole");
+  const Length_Verdict verdict = Model_Meter(received);
+  Require(Meter_Fails(meter) == verdict.fails, "the meter's verdict is the length rule's", shown);
+  Require(kept == verdict.kept, "the meter keeps the bytes the length rule keeps", shown);
 
   Boxes_Shown = 0;
   const int result = Save_Response_Body(Destination, Response_Path, binary);
   std::string expected;
-  const bool saved = Model_Saved_Body(received, binary, &expected);
+  const bool saved = Model_Saved_Body(received.substr(0, kept), binary, &expected);
   const std::string target = Read_File_Bytes(Destination);
   Require(result == (saved ? 0 : 1), "the response is accepted as the model says", shown);
   Require(target == (saved ? expected : Old_Target),
