@@ -6,6 +6,7 @@
 
 #include "launcher/http_transfer.h"
 #include "launcher/response_meter.h"
+#include "launcher/response_room.h"
 #include "launcher/update_server.h"
 #include "platform/files.h"
 #include "platform/sockets.h"
@@ -154,6 +155,14 @@ bool Build_Request(char* buffer, const Request_Text& request, Request_Bytes* who
   return true;
 }
 
+// Until its header has declared a length, a response may grow only while the drive keeps its
+// reserve: nothing else would stop a body that never ends from filling the disk.
+bool Room_For_Piece(Response_Room* room, const Response_Meter& meter, size_t n)
+{
+  const bool length_declared = meter.header_done && meter.declared_length >= 0;
+  return length_declared || Response_Room_Take(room, n);
+}
+
 // Receives until the server closes. The request fails when a piece fails to arrive or to be
 // written (a full disk), and when the body fell short of the length its header declared: the
 // server closed early, and a cut file must not pass for a whole one.
@@ -165,6 +174,8 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
   }
   Response_Meter meter;
   Response_Meter_Reset(&meter);
+  Response_Room room;
+  Response_Room_Start(&room, binary);
   bool received = true;
   for (;;) {
     memset(buffer, 0, Transfer_Buffer_Size);
@@ -178,6 +189,10 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
       break;
     }
     Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
+    if (!Room_For_Piece(&room, meter, static_cast<size_t>(got))) {
+      received = false;
+      break;
+    }
     if (!File_Write(&file, buffer, static_cast<size_t>(got))) {
       received = false;
       break;
