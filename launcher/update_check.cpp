@@ -108,8 +108,7 @@ Line_Result Check_List_Line(char* line, Check_State* state)
   return Check_File_Line(item, state);
 }
 
-// Every line of "filelist.txt" until its end or a refusal; the manifest is written only when
-// a download was attempted.
+// Every line of "filelist.txt" until its end or a refusal.
 void Check_File_List(Check_State* state)
 {
   File_Stream list;
@@ -119,9 +118,6 @@ void Check_File_List(Check_State* state)
   char line[List_Line_Size];
   while (File_Read_Line(&list, line, sizeof line) != nullptr &&
          Check_List_Line(line, state) == Line_Next) {
-  }
-  if (state->attempted) {
-    Save_Manifest();
   }
   File_Close(&list);
 }
@@ -141,6 +137,11 @@ int Check_Update()
   if (Fetch_File_List()) {
     Check_File_List(&state);
   }
+  // The raw responses go first, so that on a full disk the manifest gets their space.
   Remove_Responses();
+  // Written only when a download was attempted.
+  if (state.attempted) {
+    Save_Manifest();
+  }
   return state.downloaded;
 }
