@@ -96,6 +96,17 @@ int Check()
   return downloaded;
 }
 
+// One check of a list of one file line, whose file gets `reply`, the question answered Yes.
+int Check_One_File(const std::string& line, const Scripted_Reply& reply)
+{
+  Dialogs_Reset();
+  Scripted_Server server;
+  server.Reply(Answer(Ok_Response(line)));
+  server.Reply(reply);
+  Dialogs_Answer({Box_Answer_Yes});
+  return Check();
+}
+
 }  // namespace
 
 TEST_F(Small_Disk, An_Endless_Body_Stops_Before_The_Drive_Falls_Under_Its_Reserve)
@@ -126,12 +137,8 @@ TEST_F(Small_Disk, An_Endless_File_Fails_And_An_Endless_List_Ends_The_Check)
 {
   Write_Old_Files(Old_Manifest);
   {
-    Scripted_Server server;
-    server.Reply(Answer(Ok_Response("big.dat\t0\tv2\n")));
-    server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(4096, '\n')));
-    Dialogs_Answer({Box_Answer_Yes});
-
-    EXPECT_EQ(0, Check());
+    const Scripted_Reply endless = Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(4096, '\n'));
+    EXPECT_EQ(0, Check_One_File("big.dat\t0\tv2\n", endless));
 
     EXPECT_EQ(1u, Dialogs_Shown().size());  // the question; a failed request shows nothing
     Expect_Old_Files(Failed_Manifest);
@@ -159,12 +166,8 @@ TEST_F(Small_Disk, A_Copy_That_Does_Not_Fit_Leaves_The_Old_File)
   // The raw response fits; the copy beside the target does not, and neither would a copy into
   // the emptied target.
   const std::string body = Pattern(static_cast<size_t>(Free_Bytes() * 3 / 5), 5);
-  Scripted_Server server;
-  server.Reply(Answer(Ok_Response("big.dat\t1\tv2\n")));
-  server.Reply(Answer(Ok_Response(body)));
-  Dialogs_Answer({Box_Answer_Yes});
 
-  EXPECT_EQ(0, Check());
+  EXPECT_EQ(0, Check_One_File("big.dat\t1\tv2\n", Answer(Ok_Response(body))));
 
   ASSERT_EQ(2u, Dialogs_Shown().size());
   EXPECT_EQ(std::string("big.dat") + Save_Failed_Suffix, Dialogs_Shown()[1].text);
@@ -176,28 +179,15 @@ TEST_F(Small_Disk, A_Deleted_File_Whose_Copy_Does_Not_Fit_Stays_Missing_And_Is_F
   Write_Old_Files(Old_Manifest);
   fs::remove("big.dat");  // deleted to force a fetch
   const std::string body = Pattern(static_cast<size_t>(Free_Bytes() * 3 / 5), 5);
-  {
-    Scripted_Server server;
-    server.Reply(Answer(Ok_Response("big.dat\t1\tv1\n")));
-    server.Reply(Answer(Ok_Response(body)));
-    Dialogs_Answer({Box_Answer_Yes});
 
-    EXPECT_EQ(0, Check());
+  EXPECT_EQ(0, Check_One_File("big.dat\t1\tv1\n", Answer(Ok_Response(body))));
 
-    EXPECT_FALSE(File_Exists("big.dat"));  // no cut copy that could pass for the file
-    EXPECT_EQ(Escape_Bytes(Failed_Manifest), Escape_Bytes(Read_Bytes("modified.txt")));
-  }
-  {
-    Dialogs_Reset();
-    Scripted_Server server;
-    server.Reply(Answer(Ok_Response("big.dat\t1\tv1\n")));
-    server.Reply(Answer(Ok_Response(old_big_)));
-    Dialogs_Answer({Box_Answer_Yes});
+  EXPECT_FALSE(File_Exists("big.dat"));  // no cut copy that could pass for the file
+  EXPECT_EQ(Escape_Bytes(Failed_Manifest), Escape_Bytes(Read_Bytes("modified.txt")));
 
-    EXPECT_EQ(1, Check());
+  EXPECT_EQ(1, Check_One_File("big.dat\t1\tv1\n", Answer(Ok_Response(old_big_))));
 
-    Expect_Old_Files(Old_Manifest);
-  }
+  Expect_Old_Files(Old_Manifest);
 }
 
 TEST_F(Small_Disk, A_Raw_Response_That_Fills_The_Disk_Leaves_Its_Space_To_The_Manifest)
@@ -205,12 +195,8 @@ TEST_F(Small_Disk, A_Raw_Response_That_Fills_The_Disk_Leaves_Its_Space_To_The_Ma
   Write_Old_Files(Old_Manifest);
   // A declared length more than the disk holds: the raw response takes its last byte.
   const std::string body = Pattern(static_cast<size_t>(Free_Bytes() + (1ULL << 20)), 7);
-  Scripted_Server server;
-  server.Reply(Answer(Ok_Response("big.dat\t1\tv2\n")));
-  server.Reply(Answer(Ok_Response(body)));
-  Dialogs_Answer({Box_Answer_Yes});
 
-  EXPECT_EQ(0, Check());
+  EXPECT_EQ(0, Check_One_File("big.dat\t1\tv2\n", Answer(Ok_Response(body))));
 
   EXPECT_EQ(1u, Dialogs_Shown().size());
   // Written only because dtmp was removed first.
