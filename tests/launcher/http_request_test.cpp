@@ -9,6 +9,7 @@
 #include "launcher/http_transfer.h"
 #include "launcher/response_room.h"
 #include "launcher/update_server.h"
+#include "platform/clock.h"
 #include "platform/sockets.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/temp_folder.h"
@@ -59,6 +60,8 @@ protected:
     saved_connect_ = Http_Connect_Timeout_Ms;
     saved_idle_ = Http_Idle_Timeout_Ms;
     saved_reserve_ = Http_Disk_Reserve_Bytes;
+    saved_floor_ = Http_Speed_Floor;
+    saved_window_ = Http_Speed_Window_Ms;
     Http_Connect_Timeout_Ms = 5000;
     Http_Idle_Timeout_Ms = 5000;
   }
@@ -67,6 +70,8 @@ protected:
     Http_Connect_Timeout_Ms = saved_connect_;
     Http_Idle_Timeout_Ms = saved_idle_;
     Http_Disk_Reserve_Bytes = saved_reserve_;
+    Http_Speed_Floor = saved_floor_;
+    Http_Speed_Window_Ms = saved_window_;
     Socket_Test_Resolver = nullptr;
     test_names.clear();
     Temp_Folder_Test::TearDown();
@@ -86,6 +91,8 @@ private:
   int saved_connect_ = 0;
   int saved_idle_ = 0;
   unsigned long long saved_reserve_ = 0;
+  int saved_floor_ = 0;
+  int saved_window_ = 0;
 };
 
 TEST_F(Http_Request_Test, FileListRequestIsTheFourPiecesAndTheResponseIsStoredRaw)
@@ -265,18 +272,21 @@ TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 
 TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 {
-  Scripted_Server server;
-  const std::string before_reset = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart";
-  server.Reply(Reset_After(before_reset));
-  server.Reply(Answer(Ok_Response("whole")));
-  std::string output;
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
-  EXPECT_EQ(output, "recv : 10054\n");
-  // The server paused before its reset, so everything it sent had arrived: the file was
-  // closed with all of it.
-  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
-  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+  const std::string header = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+  // Inside the body, and right after the header, before any of it.
+  for (const std::string& before_reset : {header + "part", header}) {
+    Scripted_Server server;
+    server.Reply(Reset_After(before_reset));
+    server.Reply(Answer(Ok_Response("whole")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+    EXPECT_EQ(output, "recv : 10054\n");
+    // The server paused before its reset, so everything it sent had arrived: the file was
+    // closed with all of it.
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+    EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+  }
 }
 
 TEST_F(Http_Request_Test, StalledServerTimesOut)
@@ -341,6 +351,114 @@ TEST_F(Http_Request_Test, OnlyAResponseWithoutALengthIsHeldToTheDrivesReserve)
   server.Reply(Answer(no_length));
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
   EXPECT_EQ(Read_Bytes("dtmp"), no_length);
+}
+
+TEST_F(Http_Request_Test, BodyPastItsContentLengthStopsAtTheDeclaredEnd)
+{
+  std::string long_body;
+  for (int i = 0; i < 20000; ++i) {
+    long_body += static_cast<char>('a' + i % 26);
+  }
+  struct Case {
+    std::string declared;
+    std::string body;
+    bool binary;
+    std::string stored;  // the raw response file
+  };
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: ";
+  const Case cases[] = {
+      {"5", "1234567", true, head + "5\r\n\r\n12345"},
+      {"0", "x", true, head + "0\r\n\r\n"},
+      // Past the declared end several pieces in.
+      {"5000", long_body, true, head + "5000\r\n\r\n" + long_body.substr(0, 5000)},
+      // The length counts the bytes on the wire; text mode stores each LF as CR LF.
+      {"3", "a\nbc", false, "HTTP/1.1 200 OK\r\r\nContent-Length: 3\r\r\n\r\r\na\r\nb"},
+  };
+  for (const Case& c : cases) {
+    // The server keeps the connection open: the request must not wait for its close.
+    Scripted_Server server;
+    server.Reply(Stall_After(Declared_Response({c.declared}, c.body)));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", c.binary, &output), 1) << c.declared;
+    EXPECT_EQ(output, "") << c.declared;
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(c.stored)) << c.declared;
+  }
+}
+
+TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
+{
+  const std::vector<std::vector<std::string>> refused = {
+      {"99999999999999999999"}, {"4x"}, {""}, {"-4"}, {"+4"}, {"4, 4"},
+      {"0x4"}, {std::string(300, ' ') + "4"}, {"4", "5"}, {"4", "four"},
+  };
+  for (const std::vector<std::string>& lengths : refused) {
+    // Refused as soon as the header is seen, without waiting for the close.
+    Scripted_Server server;
+    server.Reply(Stall_After(Declared_Response(lengths, "body")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1) << lengths.back();
+    EXPECT_EQ(output, "") << lengths.back();
+  }
+  const std::vector<std::vector<std::string>> accepted = {{"4", "4"}, {"4", "4", "0004"}};
+  for (const std::vector<std::string>& lengths : accepted) {
+    Scripted_Server server;
+    server.Reply(Answer(Declared_Response(lengths, "body")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+    EXPECT_EQ(Read_Bytes("dtmp"), Declared_Response(lengths, "body"));
+  }
+}
+
+TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
+{
+  const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
+  const std::string body(400, 'b');
+  const std::string slow_body(3000, 's');
+  struct Case {
+    const char* name;
+    int floor;
+    int window_ms;
+    Scripted_Reply reply;
+    int result;
+    const char* output;
+  };
+  const Case cases[] = {
+      // The header at once, then a byte every 20 ms: 50 bytes a second.
+      {"a trickle under the floor", 1000, 300, Trickle_After(head, body, 20), 1, "recv : 10060\n"},
+      {"the same trickle without a floor", 0, 300, Trickle_After(head, body.substr(0, 20), 20), 0,
+       ""},
+      // 5000 bytes a second, for several windows.
+      {"a slow line over the floor", 100, 200, Trickle(Ok_Response(slow_body), 100, 20), 0, ""},
+  };
+  for (const Case& c : cases) {
+    Http_Speed_Floor = c.floor;
+    Http_Speed_Window_Ms = c.window_ms;
+    Scripted_Server server;
+    server.Reply(c.reply);
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), c.result) << c.name;
+    EXPECT_EQ(output, c.output) << c.name;
+    // What arrived before the end is stored as it came.
+    const std::string stored = Read_Bytes("dtmp");
+    EXPECT_EQ(c.reply.bytes.substr(0, stored.size()), stored) << c.name;
+    EXPECT_EQ(stored.size() == c.reply.bytes.size(), c.result == 0) << c.name;
+  }
+}
+
+TEST_F(Http_Request_Test, SilentServerIsGivenUpAfterAWindowOfTheSpeedFloor)
+{
+  // A window without a byte is under any floor, so the wait ends with the window, long before
+  // the idle time-out (5 s here).
+  Http_Speed_Floor = 1;
+  Http_Speed_Window_Ms = 300;
+  Scripted_Server server;
+  server.Reply(Stall_After("HTTP/1.1 200 OK\n"));
+  std::string output;
+  const long long start = Clock_Milliseconds();
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_LT(Clock_Milliseconds() - start, Http_Idle_Timeout_Ms);
+  EXPECT_EQ(output, "recv : 10060\n");
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes("HTTP/1.1 200 OK\r\n"));
 }
 
 TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)

@@ -45,7 +45,7 @@ std::string Read_Request(Socket_Handle connection, bool read_once)
   std::string request;
   char buffer[4096];
   while (!Request_Whole(request) && !(read_once && !request.empty())) {
-    const long got = Socket_Receive(connection, buffer, sizeof buffer, Request_Quiet_Ms);
+    const long got = Socket_Receive(connection, buffer, sizeof buffer);
     if (got <= 0) {
       break;
     }
@@ -57,7 +57,7 @@ std::string Read_Request(Socket_Handle connection, bool read_once)
 bool Send_All(Socket_Handle connection, const char* data, size_t n)
 {
   while (n > 0) {
-    const long sent = Socket_Send(connection, data, n, Send_Timeout_Ms);
+    const long sent = Socket_Send(connection, data, n);
     if (sent <= 0) {
       return false;
     }
@@ -69,8 +69,12 @@ bool Send_All(Socket_Handle connection, const char* data, size_t n)
 
 bool Play(Socket_Handle connection, const Scripted_Reply& reply)
 {
+  const size_t lead = reply.lead_size < reply.bytes.size() ? reply.lead_size : reply.bytes.size();
+  if (!Send_All(connection, reply.bytes.data(), lead)) {
+    return false;
+  }
   const size_t piece = reply.piece_size > 0 ? reply.piece_size : reply.bytes.size();
-  for (size_t at = 0; at < reply.bytes.size(); at += piece) {
+  for (size_t at = lead; at < reply.bytes.size(); at += piece) {
     if (reply.pause_ms > 0) {
       Sleep_Ms(reply.pause_ms);
     }
@@ -142,9 +146,25 @@ Scripted_Reply Endless(const std::string& bytes, const std::string& repeated)
   return reply;
 }
 
+Scripted_Reply Trickle_After(const std::string& head, const std::string& body, int pause_ms)
+{
+  Scripted_Reply reply = Trickle(head + body, 1, pause_ms);
+  reply.lead_size = head.size();
+  return reply;
+}
+
 std::string Ok_Response(const std::string& body)
 {
   return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string Declared_Response(const std::vector<std::string>& lengths, const std::string& body)
+{
+  std::string response = "HTTP/1.1 200 OK\r\n";
+  for (const std::string& length : lengths) {
+    response += "Content-Length: " + length + "\r\n";
+  }
+  return response + "\r\n" + body;
 }
 
 Scripted_Server::Scripted_Server()
@@ -247,6 +267,7 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
 {
   Scripted_Reply reply;
   const bool scripted = Next_Reply(&reply);
+  Socket_Set_Timeouts(connection, Send_Timeout_Ms, Request_Quiet_Ms);
   const std::string request = scripted ? Read_Request(connection, reply.read_once) : std::string();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -268,9 +289,10 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
     Send_Endless(connection, reply.repeated, stopping_);
   }
   if (reply.end == Reply_End::Stall) {
+    Socket_Set_Timeouts(connection, Send_Timeout_Ms, Poll_Ms);
     char buffer[1024];
     while (!stopping_) {
-      const long got = Socket_Receive(connection, buffer, sizeof buffer, Poll_Ms);
+      const long got = Socket_Receive(connection, buffer, sizeof buffer);
       if (got == 0 || (got < 0 && Socket_Last_Error() != Socket_Error_Timed_Out)) {
         break;
       }

@@ -33,6 +33,7 @@ struct Scripted_Reply {
   Reply_End end = Reply_End::Close;
   size_t piece_size = 0;  // when non-zero, the bytes go out in pieces of this size...
   int pause_ms = 0;       // ...with this pause before each piece
+  size_t lead_size = 0;   // ...after this many bytes that go out at once
   // Reads the request with a single receive, as a server that stops at the header does: what
   // the client sends later stays unread, and the close becomes a reset.
   bool read_once = false;
@@ -49,9 +50,14 @@ Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms
                        Reply_End end = Reply_End::Close);
 // The bytes (a header, say), then a body that never ends: `repeated` over and over.
 Scripted_Reply Endless(const std::string& bytes, const std::string& repeated);
+// The head at once, then the body byte by byte with the pause before each, then a close.
+Scripted_Reply Trickle_After(const std::string& head, const std::string& body, int pause_ms);
 
 // "HTTP/1.1 200 OK", a Content-Length header of the body's size, the blank line, the body.
 std::string Ok_Response(const std::string& body);
+// "HTTP/1.1 200 OK", a Content-Length line for each of `lengths` as given, the blank line, the
+// body: for lengths that are odd, repeated or not the body's.
+std::string Declared_Response(const std::vector<std::string>& lengths, const std::string& body);
 
 class Scripted_Server {
 public:
