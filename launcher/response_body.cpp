@@ -89,7 +89,7 @@ bool Temporary_Beside(const char* destination, char* temporary, size_t size)
 }
 
 // Copies the rest of `response` into a temporary file that takes the destination's place only
-// once it is whole, on the disk and closed; until then the old destination stays as it was.
+// once it is whole and closed; until then the old destination stays as it was.
 // A failure at any point removes the temporary before the box is shown, and the box names the
 // destination.
 int Write_Destination(const char* destination, File_Stream* response, bool binary)
@@ -101,7 +101,7 @@ int Write_Destination(const char* destination, File_Stream* response, bool binar
     Tell_Save_Failed(destination);
     return 1;
   }
-  const bool copied = Copy_Body(response, &target) && File_Sync(&target);
+  const bool copied = Copy_Body(response, &target);
   const bool closed = File_Close(&target);
   if (!copied || !closed || !Raw_Replace(temporary, destination)) {
     File_Remove(temporary);
