@@ -11,5 +11,5 @@ inline constexpr char File_Response[] = "dtmp";
 inline constexpr char Manifest_New_Path[] = "modified.new";
 // A downloaded body while it is written, in its target's folder; it takes the target's place
 // only once it is whole. A name of 8.3 form gets no second, short name on Windows, and no
-// other file's short name can read as it.
+// other file's short name can read as it (those end their first part in a tilde and a digit).
 inline constexpr char Body_New_Name[] = "~update.new";
