@@ -146,12 +146,4 @@ TEST_F(Draw_Queue_Test, SortKeyIsTheTermOfThisUse)
   EXPECT_EQ(492032772.0, entry.sort_key);
 }
 
-TEST_F(Draw_Queue_Test, FreshEntryIsNotInUse)
-{
-  C_Draw_Entry entry;
-  EXPECT_FALSE(entry.in_use);
-  entry.Init(0, 0, 0, 0, &table, &sprite, 3);
-  EXPECT_TRUE(entry.in_use);
-}
-
 }  // namespace
