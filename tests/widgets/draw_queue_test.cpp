@@ -8,7 +8,7 @@
 
 namespace {
 
-class Draw_Queue_Test : public Widget_Test {
+class Queue_Draw : public Widget_Test {
 protected:
   void SetUp() override
   {
@@ -30,7 +30,7 @@ protected:
   C_Sprite sprite;
 };
 
-TEST_F(Draw_Queue_Test, VisibilityIncludesTheScreensEnds)
+TEST_F(Queue_Draw, VisibilityIncludesTheScreensEnds)
 {
   struct Case {
     int width;
@@ -49,7 +49,7 @@ TEST_F(Draw_Queue_Test, VisibilityIncludesTheScreensEnds)
   }
 }
 
-TEST_F(Draw_Queue_Test, EffectsAreClearedQueuedOrNot)
+TEST_F(Queue_Draw, EffectsAreClearedQueuedOrNot)
 {
   for (double scale : {1.0, -1.0}) {
     sprite.scale = scale;
@@ -62,7 +62,7 @@ TEST_F(Draw_Queue_Test, EffectsAreClearedQueuedOrNot)
   EXPECT_EQ(0, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, ScrollIsTakenOffAndYPassesUnchanged)
+TEST_F(Queue_Draw, ScrollIsTakenOffAndYPassesUnchanged)
 {
   struct Case {
     int scroll;
@@ -77,7 +77,7 @@ TEST_F(Draw_Queue_Test, ScrollIsTakenOffAndYPassesUnchanged)
   }
 }
 
-TEST_F(Draw_Queue_Test, EntryCarriesTheSpritesValues)
+TEST_F(Queue_Draw, EntryCarriesTheSpritesValues)
 {
   table.layer = 3;
   sprite.row = 0;
@@ -99,7 +99,7 @@ TEST_F(Draw_Queue_Test, EntryCarriesTheSpritesValues)
   EXPECT_EQ(18, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, RingWrapsAfter406)
+TEST_F(Queue_Draw, RingWrapsAfter406)
 {
   for (int i = 0; i < Draw_Queue_Size; ++i) {
     sprite.row = 0;
@@ -113,7 +113,7 @@ TEST_F(Draw_Queue_Test, RingWrapsAfter406)
   EXPECT_EQ(1, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, NextOutsideTheRingStartsAgainAtZero)
+TEST_F(Queue_Draw, NextOutsideTheRingStartsAgainAtZero)
 {
   Draw_Queue_Next = 406;
   ASSERT_TRUE(Queued(10));
@@ -121,7 +121,7 @@ TEST_F(Draw_Queue_Test, NextOutsideTheRingStartsAgainAtZero)
   EXPECT_EQ(1, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, NoViewMeansNoScrollAndNoTableMeansNoEntry)
+TEST_F(Queue_Draw, NoViewMeansNoScrollAndNoTableMeansNoEntry)
 {
   Current_View = nullptr;
   ASSERT_TRUE(Queued(30));
@@ -130,7 +130,7 @@ TEST_F(Draw_Queue_Test, NoViewMeansNoScrollAndNoTableMeansNoEntry)
   EXPECT_FALSE(Queued(30));
 }
 
-TEST_F(Draw_Queue_Test, SortKeyIsTheTermOfThisUse)
+TEST_F(Queue_Draw, SortKeyIsTheTermOfThisUse)
 {
   EXPECT_EQ(492032772.0, Sort_Key_Term(2, 1, 3, 4));
   EXPECT_EQ(Sort_Key_Term(-10, 5, 3, 4), Sort_Key_Term(1910, 4, 3, 4));

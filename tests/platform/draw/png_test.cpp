@@ -11,7 +11,7 @@
 
 namespace {
 
-class Png_Test : public Temp_Folder_Test {
+class Screen_Png : public Temp_Folder_Test {
 protected:
   void SetUp() override
   {
@@ -25,7 +25,7 @@ protected:
   }
 };
 
-TEST_F(Png_Test, SnapshotReadsBackAsTheScreen)
+TEST_F(Screen_Png, SnapshotReadsBackAsTheScreen)
 {
   Paint_Rect(0, 0, 640, 480, Pack_Rgb(10, 20, 30), 1);
   Paint_Rect(42, 0, 341, 120, Pack_Rgb(255, 255, 0), 0);
@@ -46,7 +46,7 @@ TEST_F(Png_Test, SnapshotReadsBackAsTheScreen)
   EXPECT_LT(Read_Bytes("shot.png").size(), 20000u);
 }
 
-TEST_F(Png_Test, NoisyScreenReadsBackAcrossManyDataChunks)
+TEST_F(Screen_Png, NoisyScreenReadsBackAcrossManyDataChunks)
 {
   // Noise hardly compresses, so the stream runs over many chunks of 64 KiB.
   const Surface* screen = Find_Graph(Screen_Graph);
@@ -67,7 +67,7 @@ TEST_F(Png_Test, NoisyScreenReadsBackAcrossManyDataChunks)
   }
 }
 
-TEST_F(Png_Test, SnapshotReplacesAnOlderFile)
+TEST_F(Screen_Png, SnapshotReplacesAnOlderFile)
 {
   Write_Bytes("shot.png", std::string(2000000, 'x'));
   ASSERT_TRUE(Save_Screen_Png("shot.png"));
@@ -75,7 +75,7 @@ TEST_F(Png_Test, SnapshotReplacesAnOlderFile)
   EXPECT_EQ("", Read_Png(Read_Bytes("shot.png"), &image));
 }
 
-TEST_F(Png_Test, SnapshotFailsWhenTheFileCannotBeMade)
+TEST_F(Screen_Png, SnapshotFailsWhenTheFileCannotBeMade)
 {
   EXPECT_FALSE(Save_Screen_Png("no such folder/shot.png"));
   EXPECT_FALSE(File_Exists("no such folder/shot.png"));
