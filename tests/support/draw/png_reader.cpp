@@ -70,6 +70,9 @@ std::string Check_Stream(const std::string& stream, size_t length)
   const size_t made = data.size() - in.avail_out;
   const uInt left = in.avail_in;
   inflateEnd(&in);
+  if (made > length) {
+    return "more image data than the header's size";
+  }
   if (status != Z_STREAM_END) {
     return std::string("bad zlib stream: ") + zError(status);
   }
