@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/drive.h"
 #include "platform/game_library.h"
 #include "platform_target.h"
@@ -42,8 +43,15 @@ const std::string Text_Game_Starts =
 
 const char* const Separator = Platform_Is_Windows ? "\\" : "/";
 
+// A single-byte code page's rule (1252, 1251): every byte is a character of its own.
+unsigned Single_Byte_Step(const unsigned char*)
+{
+  return 1;
+}
+
 struct Folder_Case {
   const char* name;
+  Character_Step step;  // the code page the system wrote the path in
   std::string module_path;
   const char* drive;
   std::string folder;
@@ -80,29 +88,35 @@ protected:
 
 TEST(Launcher_Folder, Splits_Drive_And_Folder)
 {
+  const Character_Step cp932 = Cp932_Character_Length;
+  const Character_Step single = Single_Byte_Step;
   const std::vector<Folder_Case> windows = {
-      {"drive_and_directory", "C:\\Games\\Launcher\\x.exe", "C:", "C:\\Games\\Launcher"},
-      {"drive_root_keeps_its_separator", "E:\\x.exe", "E:", "E:\\"},
-      {"network_share", "\\\\server\\share\\dir\\x.exe", "", "\\\\server\\share\\dir"},
-      {"forward_slashes", "C:/a/b/x.exe", "C:", "C:/a/b"},
-      // 表 is 0x95 0x5C: its second byte is no separator.
-      {"double_byte_folder", "C:\\\x95\x5c\\x.exe", "C:", "C:\\\x95\x5c"},
-      {"double_byte_file_name", "C:\\a\\\x95\x5c.exe", "C:", "C:\\a"},
-      {"no_separator", "C:x.exe", "C:", "C:"},
+      {"drive_and_directory", single, "C:\\Games\\Launcher\\x.exe", "C:", "C:\\Games\\Launcher"},
+      {"drive_root_keeps_its_separator", single, "E:\\x.exe", "E:", "E:\\"},
+      {"network_share", single, "\\\\server\\share\\dir\\x.exe", "", "\\\\server\\share\\dir"},
+      {"forward_slashes", single, "C:/a/b/x.exe", "C:", "C:/a/b"},
+      {"no_separator", single, "C:x.exe", "C:", "C:"},
+      // 表 is 0x95 0x5C in code page 932: its second byte is no separator.
+      {"double_byte_folder", cp932, "C:\\\x95\x5c\\x.exe", "C:", "C:\\\x95\x5c"},
+      {"double_byte_file_name", cp932, "C:\\a\\\x95\x5c.exe", "C:", "C:\\a"},
+      // Café in 1252 and Игры in 1251 end in bytes that open a pair in 932; there they are
+      // letters, and the separator after them ends the folder's name.
+      {"cp1252_folder", single, "C:\\Jeux\\Caf\xe9\\x.exe", "C:", "C:\\Jeux\\Caf\xe9"},
+      {"cp1251_folder", single, "C:\\\xc8\xe3\xf0\xfb\\x.exe", "C:", "C:\\\xc8\xe3\xf0\xfb"},
   };
   const std::vector<Folder_Case> posix = {
-      {"directory", "/home/u/games/launcher", "", "/home/u/games"},
-      {"root_keeps_its_separator", "/launcher", "", "/"},
-      {"backslash_is_part_of_a_name", "/a\\b/launcher", "", "/a\\b"},
-      {"no_drive_letters", "C:/x/launcher", "", "C:/x"},
+      {"directory", System_Character_Length, "/home/u/games/launcher", "", "/home/u/games"},
+      {"root_keeps_its_separator", System_Character_Length, "/launcher", "", "/"},
+      {"backslash_is_part_of_a_name", System_Character_Length, "/a\\b/launcher", "", "/a\\b"},
+      {"no_drive_letters", System_Character_Length, "C:/x/launcher", "", "C:/x"},
       // 起動 in UTF-8 ends in 0x95, a lead byte of code page 932, right before the separator.
-      {"utf8_folder", "/opt/\xe8\xb5\xb7\xe5\x8b\x95/launcher", "",
+      {"utf8_folder", System_Character_Length, "/opt/\xe8\xb5\xb7\xe5\x8b\x95/launcher", "",
        "/opt/\xe8\xb5\xb7\xe5\x8b\x95"},
   };
   for (const Folder_Case& c : Platform_Is_Windows ? windows : posix) {
     char drive[Drive_Part_Size] = "?";
     char folder[Folder_Path_Size] = "?";
-    ASSERT_TRUE(Launcher_Folder(c.module_path.c_str(), drive, folder)) << c.name;
+    ASSERT_TRUE(Launcher_Folder(c.module_path.c_str(), c.step, drive, folder)) << c.name;
     EXPECT_STREQ(c.drive, drive) << c.name;
     EXPECT_EQ(Escape_Bytes(c.folder), Escape_Bytes(folder)) << c.name;
   }
@@ -113,8 +127,9 @@ TEST(Launcher_Folder, Refuses_A_Directory_Part_Wider_Than_Its_Text)
   char drive[Drive_Part_Size];
   char folder[Folder_Path_Size];
   const std::string longest = std::string("/") + std::string(254, 'a') + "/";  // 256 bytes
-  EXPECT_TRUE(Launcher_Folder((longest.substr(1) + "x").c_str(), drive, folder));
-  EXPECT_FALSE(Launcher_Folder((longest + "x").c_str(), drive, folder));
+  EXPECT_TRUE(Launcher_Folder((longest.substr(1) + "x").c_str(), System_Character_Length, drive,
+                              folder));
+  EXPECT_FALSE(Launcher_Folder((longest + "x").c_str(), System_Character_Length, drive, folder));
   EXPECT_STREQ("", folder);
 }
 
