@@ -6,6 +6,7 @@
 
 #include "launcher/http_transfer.h"
 #include "launcher/response_meter.h"
+#include "launcher/response_room.h"
 #include "launcher/speed_floor.h"
 #include "launcher/update_server.h"
 #include "platform/clock.h"
@@ -184,6 +185,14 @@ bool Build_Request(char* buffer, const Request_Text& request, Request_Bytes* who
   return true;
 }
 
+// Until its header has declared a length, a response may grow only while the drive keeps its
+// reserve: nothing else would stop a body that never ends from filling the disk.
+bool Room_For_Piece(Response_Room* room, const Response_Meter& meter, size_t n)
+{
+  const bool length_declared = meter.header_done && meter.declared_length >= 0;
+  return length_declared || Response_Room_Take(room, n);
+}
+
 // The low-speed bound, judged as each piece arrives: a peer that stayed under the floor for a
 // whole window is given up on as a silent one is, with the same diagnostic.
 bool Fast_Enough(Speed_Floor* floor, long got)
@@ -196,9 +205,10 @@ bool Fast_Enough(Speed_Floor* floor, long got)
 }
 
 // Receives until the server closes. The request fails when a piece fails to arrive or to be
-// written (a full disk), when the peer is too slow, when the header's length cannot be trusted,
-// and when the body fell short of the length its header declared (the server closed early, and
-// a cut file must not pass for a whole one) or went past it (the file stops at the declared end).
+// written (a full disk) or would take the drive's reserve, when the peer is too slow, when the
+// header's length cannot be trusted, and when the body fell short of the length its header
+// declared (the server closed early, and a cut file must not pass for a whole one) or went past
+// it (the file stops at the declared end).
 int Receive_Response(Socket_Handle socket, char* buffer, const char* response_path, bool binary)
 {
   File_Stream file;
@@ -207,6 +217,8 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
   }
   Response_Meter meter;
   Response_Meter_Reset(&meter);
+  Response_Room room;
+  Response_Room_Start(&room, binary);
   Speed_Floor floor;
   Speed_Floor_Start(&floor, Http_Speed_Floor, Http_Speed_Window_Ms, Clock_Milliseconds());
   bool received = true;
@@ -222,6 +234,10 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
       break;
     }
     const size_t kept = Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
+    if (!Room_For_Piece(&room, meter, kept)) {
+      received = false;
+      break;
+    }
     if (!File_Write(&file, buffer, kept) || Response_Meter_Refused(&meter)) {
       received = false;
       break;

@@ -15,6 +15,7 @@ import signal
 import socket
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -309,7 +310,7 @@ class Wine_Display:
         self.env.pop("LANGUAGE", None)
         self.server_namespaces = set()
         self._start_display()
-        self._wine(["wineboot", "-i"])
+        self._wine(["wineboot", "-i"], check=True)
 
     def settle(self):
         """Waits until every program of the prefix has ended, the launcher and whatever it
@@ -332,9 +333,16 @@ class Wine_Display:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
 
-    def _wine(self, command, seconds=180):
-        subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=seconds, check=False)
+    def _wine(self, command, seconds=180, check=False):
+        # Wine's log goes to a file, not a pipe: the wineserver that a command starts keeps its
+        # standard error open after the command ends, and a pipe would wait for the server.
+        with tempfile.TemporaryFile() as log:
+            done = subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL, stderr=log,
+                                  timeout=seconds)
+            if check and done.returncode != 0:
+                log.seek(0)
+                raise Failure(f"{command[0]} failed ({done.returncode}): "
+                              + log.read().decode(errors="replace")[-2000:])
 
     def registry_default(self, key, data):
         self._wine(["wine", "reg", "add", key, "/ve", "/d", data, "/f"])

@@ -108,6 +108,8 @@ class Run:
         if game:
             e2e.wait_until(lambda: read(self.folder, GAME_RECORD) is not None, 20,
                            "the game to start")
+            # The stand-in creates its record before it writes it: read it once it has ended.
+            self.target.settle()
             expect_bytes(self.folder, GAME_RECORD, game_arguments)
         else:
             self.target.settle()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/http_transfer.h"
+#include "launcher/response_room.h"
 #include "launcher/update_server.h"
 #include "platform/clock.h"
 #include "platform/sockets.h"
@@ -58,6 +59,7 @@ protected:
     Temp_Folder_Test::SetUp();
     saved_connect_ = Http_Connect_Timeout_Ms;
     saved_idle_ = Http_Idle_Timeout_Ms;
+    saved_reserve_ = Http_Disk_Reserve_Bytes;
     saved_floor_ = Http_Speed_Floor;
     saved_window_ = Http_Speed_Window_Ms;
     Http_Connect_Timeout_Ms = 5000;
@@ -67,6 +69,7 @@ protected:
   {
     Http_Connect_Timeout_Ms = saved_connect_;
     Http_Idle_Timeout_Ms = saved_idle_;
+    Http_Disk_Reserve_Bytes = saved_reserve_;
     Http_Speed_Floor = saved_floor_;
     Http_Speed_Window_Ms = saved_window_;
     Socket_Test_Resolver = nullptr;
@@ -87,6 +90,7 @@ protected:
 private:
   int saved_connect_ = 0;
   int saved_idle_ = 0;
+  unsigned long long saved_reserve_ = 0;
   int saved_floor_ = 0;
   int saved_window_ = 0;
 };
@@ -325,6 +329,28 @@ TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
   EXPECT_EQ(output, "");
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+}
+
+// The bound itself, on a drive that a small disk lets fill, is in small_disk_test.cpp.
+TEST_F(Http_Request_Test, OnlyAResponseWithoutALengthIsHeldToTheDrivesReserve)
+{
+  const std::string no_length = "HTTP/1.1 200 OK\r\n\r\nto the close";
+  // More than any drive has free: a response without a length fails at its first piece.
+  Http_Disk_Reserve_Bytes = 1ULL << 62;
+  Scripted_Server server;
+  server.Reply(Answer(no_length));
+  server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(1000, 'x')));
+  server.Reply(Answer(Ok_Response("declared")));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("declared"));
+  Http_Disk_Reserve_Bytes = 0;
+  server.Reply(Answer(no_length));
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Read_Bytes("dtmp"), no_length);
 }
 
 TEST_F(Http_Request_Test, BodyPastItsContentLengthStopsAtTheDeclaredEnd)

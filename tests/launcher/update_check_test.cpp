@@ -80,6 +80,17 @@ int Check()
   return downloaded;
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& folder)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void Expect_Question(const Shown_Box& box)
 {
   EXPECT_EQ(nullptr, box.owner);
@@ -433,4 +444,73 @@ TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
 
   const std::vector<std::string> names = {"filelist_v1.txt", "b.dat"};
   EXPECT_EQ(names, Requested(&server));
+}
+
+TEST_F(Update_Check, Paths_That_Name_A_Device_Are_Ignored)
+{
+  // Under Wine these would open devices; on Windows COM1 and LPT1 would open ports.
+  const std::string manifest = "1\r\nkeep.dat\r\nv1\r\n";
+  Write_Bytes("modified.txt", manifest);
+  Write_Bytes("keep.dat", "old keep");
+  fs::create_directory("a");
+  Scripted_Server server;
+  Serve(&server,
+        "NUL\t0\tv1\nAUX\t1\tv1\na/NUL\t0\tv1\nCON\t0\tv1\ncon.txt\t0\tv1\nCONOUT$\t0\tv1\n"
+        "conin$\t0\tv1\nCOM1\t1\tv1\nlpt1.dat\t1\tv1\nprn. \t0\tv1\nnul/\na/Com9 /\n"
+        "good.dat\t0\tv1\n");
+  Serve(&server, "good");
+  Dialogs_Answer({Box_Answer_Yes});
+
+  EXPECT_EQ(1, Check());
+
+  const std::vector<std::string> names = {"filelist_v1.txt", "good.dat"};
+  EXPECT_EQ(names, Requested(&server));
+  EXPECT_EQ(1u, Dialogs_Shown().size());
+  EXPECT_EQ("2\r\nkeep.dat\r\nv1\r\ngood.dat\r\nv1\r\n", Read_Bytes("modified.txt"));
+  EXPECT_EQ("old keep", Read_Bytes("keep.dat"));
+  const std::vector<std::string> left = {"a", "filelist.txt", "good.dat", "keep.dat",
+                                         "modified.txt"};
+  EXPECT_EQ(left, Entries("."));
+  EXPECT_TRUE(Entries("a").empty());
+}
+
+TEST_F(Update_Check, Listed_Names_Of_The_Launchers_Temporaries_Are_Ignored)
+{
+  // A listed file of such a name would be overwritten or removed by the launcher, a listed
+  // folder would stop the temporary from being written; in a folder of their own the raw
+  // responses' and the manifest's names are ordinary names.
+  const std::string list =
+      "data/\n"
+      "listtmp\t0\tv1\nlisttmp/\n"
+      "DTMP\t1\tv1\ndtmp /\n"
+      "modified.new\t0\tv1\nModified.New/\n"
+      "~update.new\t0\tv1\n~update.new/\n"
+      "data/~Update.New.\t0\tv1\ndata/~update.new/\n"
+      "top.dat\t0\tv2\ndata/in.dat\t1\tv1\ndata/dtmp\t0\tv1\ndata/modified.new\t1\tv1\n"
+      "data/listtmp/\n";
+  Write_Bytes("modified.txt", "1\r\ntop.dat\r\nv1\r\n");
+  Write_Bytes("top.dat", "old top");
+  Scripted_Server server;
+  Serve(&server, list);
+  for (const char* body : {"top", "in", "sub dtmp", "sub manifest"}) {
+    Serve(&server, body);
+  }
+  Dialogs_Answer({Box_Answer_Yes});
+
+  EXPECT_EQ(4, Check());
+
+  const std::vector<std::string> names = {"filelist_v1.txt", "top.dat", "in.dat", "dtmp",
+                                          "modified.new"};
+  EXPECT_EQ(names, Requested(&server));
+  EXPECT_EQ(1u, Dialogs_Shown().size());
+  EXPECT_EQ("4\r\ntop.dat\r\nv2\r\ndata/in.dat\r\nv1\r\ndata/dtmp\r\nv1\r\n"
+            "data/modified.new\r\nv1\r\n",
+            Read_Bytes("modified.txt"));
+  EXPECT_EQ("top", Read_Bytes("top.dat"));
+  EXPECT_EQ("sub dtmp", Read_Bytes("data/dtmp"));
+  EXPECT_EQ("sub manifest", Read_Bytes("data/modified.new"));
+  const std::vector<std::string> top = {"data", "filelist.txt", "modified.txt", "top.dat"};
+  EXPECT_EQ(top, Entries("."));
+  const std::vector<std::string> data = {"dtmp", "in.dat", "listtmp", "modified.new"};
+  EXPECT_EQ(data, Entries("data"));
 }

@@ -86,6 +86,14 @@ bool Play(Socket_Handle connection, const Scripted_Reply& reply)
   return true;
 }
 
+// Until the client goes away (its close with unread bytes is a reset) or the server stops.
+void Send_Endless(Socket_Handle connection, const std::string& repeated,
+                  const std::atomic<bool>& stopping)
+{
+  while (!stopping && Send_All(connection, repeated.data(), repeated.size())) {
+  }
+}
+
 }  // namespace
 
 Scripted_Reply Answer(const std::string& bytes)
@@ -127,6 +135,14 @@ Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms
   reply.piece_size = piece_size;
   reply.pause_ms = pause_ms;
   reply.end = end;
+  return reply;
+}
+
+Scripted_Reply Endless(const std::string& bytes, const std::string& repeated)
+{
+  Scripted_Reply reply = Answer(bytes);
+  reply.end = Reply_End::Endless;
+  reply.repeated = repeated;
   return reply;
 }
 
@@ -268,6 +284,9 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
     Sleep_Ms(Reset_Pause_Ms);
     Socket_Close_Reset(connection);
     return;
+  }
+  if (reply.end == Reply_End::Endless) {
+    Send_Endless(connection, reply.repeated, stopping_);
   }
   if (reply.end == Reply_End::Stall) {
     Socket_Set_Timeouts(connection, Send_Timeout_Ms, Poll_Ms);

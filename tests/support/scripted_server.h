@@ -25,6 +25,7 @@ enum class Reply_End {
   Close,  // an orderly close after the bytes
   Reset,  // a reset after the bytes: the client's next receive fails
   Stall,  // the connection stays open, silent, until the client closes it or the server stops
+  Endless,  // `repeated` is sent again and again, until the client goes away or the server stops
 };
 
 struct Scripted_Reply {
@@ -36,6 +37,7 @@ struct Scripted_Reply {
   // Reads the request with a single receive, as a server that stops at the header does: what
   // the client sends later stays unread, and the close becomes a reset.
   bool read_once = false;
+  std::string repeated;  // Reply_End::Endless
 };
 
 // The usual replies.
@@ -46,6 +48,8 @@ Scripted_Reply Stall_After(const std::string& bytes);
 Scripted_Reply Read_Once_Answer(const std::string& bytes);
 Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms,
                        Reply_End end = Reply_End::Close);
+// The bytes (a header, say), then a body that never ends: `repeated` over and over.
+Scripted_Reply Endless(const std::string& bytes, const std::string& repeated);
 // The head at once, then the body byte by byte with the pause before each, then a close.
 Scripted_Reply Trickle_After(const std::string& head, const std::string& body, int pause_ms);
 

@@ -13,11 +13,16 @@ namespace fs = std::filesystem;
 
 void Temp_Folder_Test::SetUp()
 {
+  Enter_Fresh_Folder(fs::temp_directory_path().string());
+}
+
+void Temp_Folder_Test::Enter_Fresh_Folder(const std::string& parent)
+{
   previous_ = fs::current_path().string();
   std::random_device seed;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() /
+    fs::path candidate = fs::path(parent) /
                          ("brenmoor-" + std::string(info->name()).substr(0, 40) + "-" +
                           std::to_string(seed() % 1000000));
     std::error_code error;

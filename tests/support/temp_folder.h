@@ -8,8 +8,11 @@
 
 class Temp_Folder_Test : public ::testing::Test {
 protected:
+  // In the system's temporary folder.
   void SetUp() override;
   void TearDown() override;
+  // What SetUp does, under `parent`: a fresh folder there becomes current.
+  void Enter_Fresh_Folder(const std::string& parent);
   // The folder's absolute path, without a closing separator.
   const std::string& Folder() const { return folder_; }
 

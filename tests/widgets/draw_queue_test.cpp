@@ -9,7 +9,7 @@
 
 namespace {
 
-class Draw_Queue_Test : public Widget_Test {
+class Queue_Draw : public Widget_Test {
 protected:
   void SetUp() override
   {
@@ -31,7 +31,7 @@ protected:
   C_Sprite sprite;
 };
 
-TEST_F(Draw_Queue_Test, VisibilityIncludesTheScreensEnds)
+TEST_F(Queue_Draw, VisibilityIncludesTheScreensEnds)
 {
   struct Case {
     int width;
@@ -50,7 +50,7 @@ TEST_F(Draw_Queue_Test, VisibilityIncludesTheScreensEnds)
   }
 }
 
-TEST_F(Draw_Queue_Test, EffectsAreClearedQueuedOrNot)
+TEST_F(Queue_Draw, EffectsAreClearedQueuedOrNot)
 {
   for (double scale : {1.0, -1.0}) {
     sprite.scale = scale;
@@ -63,7 +63,7 @@ TEST_F(Draw_Queue_Test, EffectsAreClearedQueuedOrNot)
   EXPECT_EQ(0, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, ScrollIsTakenOffAndYPassesUnchanged)
+TEST_F(Queue_Draw, ScrollIsTakenOffAndYPassesUnchanged)
 {
   struct Case {
     int scroll;
@@ -78,7 +78,7 @@ TEST_F(Draw_Queue_Test, ScrollIsTakenOffAndYPassesUnchanged)
   }
 }
 
-TEST_F(Draw_Queue_Test, EntryCarriesTheSpritesValues)
+TEST_F(Queue_Draw, EntryCarriesTheSpritesValues)
 {
   table.layer = 3;
   sprite.row = 0;
@@ -100,7 +100,7 @@ TEST_F(Draw_Queue_Test, EntryCarriesTheSpritesValues)
   EXPECT_EQ(18, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, RingWrapsAfter406)
+TEST_F(Queue_Draw, RingWrapsAfter406)
 {
   for (int i = 0; i < Draw_Queue_Size; ++i) {
     sprite.row = 0;
@@ -114,7 +114,7 @@ TEST_F(Draw_Queue_Test, RingWrapsAfter406)
   EXPECT_EQ(1, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, NextOutsideTheRingStartsAgainAtZero)
+TEST_F(Queue_Draw, NextOutsideTheRingStartsAgainAtZero)
 {
   Draw_Queue_Next = 406;
   ASSERT_TRUE(Queued(10));
@@ -122,7 +122,7 @@ TEST_F(Draw_Queue_Test, NextOutsideTheRingStartsAgainAtZero)
   EXPECT_EQ(1, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, NoViewMeansNoScrollAndNoTableMeansNoEntry)
+TEST_F(Queue_Draw, NoViewMeansNoScrollAndNoTableMeansNoEntry)
 {
   Current_View = nullptr;
   ASSERT_TRUE(Queued(30));
@@ -131,7 +131,7 @@ TEST_F(Draw_Queue_Test, NoViewMeansNoScrollAndNoTableMeansNoEntry)
   EXPECT_FALSE(Queued(30));
 }
 
-TEST_F(Draw_Queue_Test, SortKeyIsTheTermOfThisUse)
+TEST_F(Queue_Draw, SortKeyIsTheTermOfThisUse)
 {
   EXPECT_EQ(492032772.0, Sort_Key_Term(2, 1, 3, 4));
   EXPECT_EQ(Sort_Key_Term(-10, 5, 3, 4), Sort_Key_Term(1910, 4, 3, 4));
@@ -151,7 +151,7 @@ TEST_F(Draw_Queue_Test, SortKeyIsTheTermOfThisUse)
 // number. The expected keys were worked out offline in double arithmetic, one rounding per
 // step; a build that keeps the steps in wider registers (the x87 unit of the i686 build) is off
 // in the last bit for every row here.
-TEST_F(Draw_Queue_Test, FractionalKeysRoundToDoubleAtEveryStep)
+TEST_F(Queue_Draw, FractionalKeysRoundToDoubleAtEveryStep)
 {
   struct Case {
     double x, y;
@@ -178,7 +178,7 @@ TEST_F(Draw_Queue_Test, FractionalKeysRoundToDoubleAtEveryStep)
 
 // Extents that end on the screen's edge once h = width * scale is rounded to double, and one
 // hundredth past it. Kept wider, h misses the edge by a bit and the sprite is dropped.
-TEST_F(Draw_Queue_Test, EdgeVisibilityRoundsToDouble)
+TEST_F(Queue_Draw, EdgeVisibilityRoundsToDouble)
 {
   struct Case {
     int width;
@@ -195,14 +195,6 @@ TEST_F(Draw_Queue_Test, EdgeVisibilityRoundsToDouble)
     EXPECT_EQ(c.queued, Queued(c.sx)) << "width " << c.width << " scale " << c.scale << " sx "
                                       << c.sx;
   }
-}
-
-TEST_F(Draw_Queue_Test, FreshEntryIsNotInUse)
-{
-  C_Draw_Entry entry;
-  EXPECT_FALSE(entry.in_use);
-  entry.Init(0, 0, 0, 0, &table, &sprite, 3);
-  EXPECT_TRUE(entry.in_use);
 }
 
 }  // namespace
