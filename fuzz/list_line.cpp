@@ -1,14 +1,17 @@
 // A line of the server's file list, as the update check reads it: the parser against the C
-// run-time's own reading of "%s\t%d\t%s", the base name, and the listed-path check against a
-// small model of where a path leads when Windows or POSIX opens it.
+// run-time's own reading of "%s\t%d\t%s", the base name, and the listed-path checks against
+// small models of where a path leads when Windows or POSIX opens it and of the names Windows
+// takes for a device or the launcher takes for its own temporary files.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fuzz/support/fuzz_support.h"
 #include "launcher/list_line.h"
 #include "launcher/listed_path.h"
+#include "launcher/temporary_files.h"
 
 namespace {
 
@@ -136,11 +139,72 @@ void Check_Base_Name(const std::string& path)
           "the base name follows the last /", shown);
 }
 
+// The name Windows opens for a component: without its trailing dots and blanks, and in
+// capitals, since it compares names without letter case.
+std::string Windows_Name(const std::string& component)
+{
+  const size_t last = component.find_last_not_of(". ");
+  std::string name = last == std::string::npos ? "" : component.substr(0, last + 1);
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return name;
+}
+
+// A component Windows opens as a device in any folder, whatever its extension.
+bool Names_Device(const std::string& component)
+{
+  const std::string name = Windows_Name(component);
+  const std::string stem = name.substr(0, name.find('.'));
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" ||
+      stem == "CONOUT$") {
+    return true;
+  }
+  return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+         stem[3] >= '1' && stem[3] <= '9';
+}
+
+bool Is_Name(const std::string& component, const char* name)
+{
+  return Windows_Name(component) == Windows_Name(name);
+}
+
+std::vector<std::string> Components(const std::string& path)
+{
+  std::vector<std::string> components;
+  for (size_t start = 0;;) {
+    const size_t end = path.find_first_of("/\\", start);
+    components.push_back(path.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) {
+      return components;
+    }
+    start = end + 1;
+  }
+}
+
+// What the checks let through stays inside, names no device, and takes no name of the
+// launcher's own temporaries: the body's in any folder, the others' in the top folder.
 void Check_Listed_Path(const std::string& path)
 {
+  const std::string shown = Show_Bytes(path);
   if (Listed_Path_Stays_Inside(path.c_str())) {
-    Require(Leads_Inside(path), "a path the check lets through stays in the folder",
-            Show_Bytes(path));
+    Require(Leads_Inside(path), "a path the check lets through stays in the folder", shown);
+  }
+  if (!Listed_Path_Allowed(path.c_str())) {
+    return;
+  }
+  Require(Listed_Path_Stays_Inside(path.c_str()), "an allowed path stays inside", shown);
+  const std::vector<std::string> components = Components(path);
+  for (const std::string& component : components) {
+    Require(!Names_Device(component), "an allowed path names no device", shown);
+    Require(!Is_Name(component, Body_New_Name), "an allowed path takes not the body's name",
+            shown);
+  }
+  for (const char* name : {List_Response, File_Response, Manifest_New_Path}) {
+    Require(!Is_Name(components[0], name), "an allowed path takes no top temporary's name",
+            shown);
   }
 }
 
