@@ -78,18 +78,6 @@ int Count_Line(const std::string& bytes)
   return static_cast<int>(negative ? 0u - number : number);
 }
 
-std::string Text_Written(const std::string& text)
-{
-  std::string bytes;
-  for (const char c : text) {
-    if (c == '\n') {
-      bytes += '\r';
-    }
-    bytes += c;
-  }
-  return bytes;
-}
-
 // A record the end of the file cut short: a line without its LF (shorter than a field, so
 // not the first piece of a long line), or a path without its version. A record appended after
 // it would run on into it when read back. The launcher never writes one; a manifest cut or
@@ -149,12 +137,6 @@ bool Can_Look_Up(const Record& record)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Enter_Private_Folder("manifest");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   FuzzedDataProvider provider(data, size);
@@ -202,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   const std::string saved = Read_File_Bytes(Manifest_Path);
   if (!has_nul) {
-    Require(saved == Text_Written(written), "the save writes the table in text mode",
+    Require(saved == Text_Mode_Written(written), "the save writes the table in text mode",
             Show_Bytes(saved));
   }
   Require(Entries_In_Current_Folder() == 1, "the save leaves only the manifest behind");

@@ -163,13 +163,7 @@ bool Model_Saved_Body(const std::string& received, bool binary, std::string* tar
   if (body == std::string::npos) {
     return false;
   }
-  target->clear();
-  for (size_t at = body; at < seen.size(); ++at) {
-    if (!binary && seen[at] == '\n') {
-      *target += '\r';
-    }
-    *target += seen[at];
-  }
+  *target = binary ? seen.substr(body) : Text_Mode_Written(seen.substr(body));
   return true;
 }
 
@@ -183,12 +177,6 @@ std::vector<std::string> Cut(const std::string& bytes, size_t piece)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Enter_Private_Folder("response");
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -19,18 +19,6 @@ namespace {
 
 const char File_Path[] = "text";
 
-std::string Model_Write(const std::string& bytes)
-{
-  std::string written;
-  for (const char c : bytes) {
-    if (c == '\n') {
-      written += '\r';
-    }
-    written += c;
-  }
-  return written;
-}
-
 std::string Model_Read(const std::string& bytes)
 {
   std::string read;
@@ -87,7 +75,8 @@ void Check_Translation(const std::string& bytes, Cuts cuts)
   }
   char last[1];
   decoded.append(last, Text_Decode_Finish(&decoder, last));
-  Require(encoded == Model_Write(bytes), "the translation writes by the rule", Show_Bytes(bytes));
+  Require(encoded == Text_Mode_Written(bytes), "the translation writes by the rule",
+          Show_Bytes(bytes));
   Require(decoded == Model_Read(bytes), "the translation reads by the rule", Show_Bytes(bytes));
 }
 
@@ -107,7 +96,7 @@ void Check_Stream_Write(const std::string& bytes, size_t lead, bool binary, Cuts
   }
   Require(File_Close(&file), "the file closes");
   const std::string on_disk = Read_File_Bytes(File_Path);
-  Require(on_disk == (binary ? bytes : Model_Write(bytes)), "a stream writes by the rule",
+  Require(on_disk == (binary ? bytes : Text_Mode_Written(bytes)), "a stream writes by the rule",
           (binary ? "binary " : "text ") + Show_Bytes(bytes));
 }
 
@@ -172,12 +161,6 @@ void Check_Stream_Read(const std::string& bytes, size_t lead, bool binary, Cuts 
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Enter_Private_Folder("text_mode");
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -43,6 +43,18 @@ std::string Show_Bytes(const std::string& bytes)
   return shown;
 }
 
+std::string Text_Mode_Written(const std::string& text)
+{
+  std::string bytes;
+  for (const char c : text) {
+    if (c == '\n') {
+      bytes += '\r';
+    }
+    bytes += c;
+  }
+  return bytes;
+}
+
 std::string Read_File_Bytes(const char* path)
 {
   File_Stream file;
