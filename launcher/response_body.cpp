@@ -103,7 +103,7 @@ int Write_Destination(const char* destination, File_Stream* response, bool binar
   }
   const bool copied = Copy_Body(response, &target);
   const bool closed = File_Close(&target);
-  if (!copied || !closed || !Raw_Replace(temporary, destination)) {
+  if (!copied || !closed || !File_Replace(temporary, destination)) {
     File_Remove(temporary);
     Tell_Save_Failed(destination);
     return 1;
