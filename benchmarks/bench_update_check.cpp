@@ -15,7 +15,7 @@
 #include "launcher/update_server.h"
 #include "platform/files.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +72,7 @@ double Time_Opening_Files(int count)
   return Now_Ms() - start;
 }
 
-double Time_List_Transfer(Scripted_Server* server, const std::string& reply)
+double Time_List_Transfer(Scripted_Update_Server* server, const std::string& reply)
 {
   server->Reply(Answer(reply));
   const double start = Now_Ms();
@@ -83,7 +83,7 @@ double Time_List_Transfer(Scripted_Server* server, const std::string& reply)
   return spent;
 }
 
-double Time_Check(Scripted_Server* server, const std::string& reply)
+double Time_Check(Scripted_Update_Server* server, const std::string& reply)
 {
   server->Reply(Answer(reply));
   Dialogs_Reset();
@@ -114,7 +114,7 @@ void Measure(int count)
   const std::string reply = Ok_Response(Make_Game_Folder(count));
   double floor_ms = 1e30, list_ms = 1e30, check_ms = 1e30;
   for (int round = 0; round < Rounds; ++round) {
-    Scripted_Server server;  // one per round: its record of requests starts empty
+    Scripted_Update_Server server;  // one per round: its record of requests starts empty
     floor_ms = Lower(floor_ms, Time_Opening_Files(count));
     list_ms = Lower(list_ms, Time_List_Transfer(&server, reply));
     check_ms = Lower(check_ms, Time_Check(&server, reply));

@@ -203,7 +203,7 @@ void Save_Manifest()
   }
   const bool synced = Write_Records(&file);
   const bool written = File_Close(&file) && synced;
-  if (!written || !Raw_Replace(Manifest_New_Path, Manifest_Path)) {
+  if (!written || !File_Replace(Manifest_New_Path, Manifest_Path)) {
     File_Remove(Manifest_New_Path);
   }
 }

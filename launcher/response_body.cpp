@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "launcher/header_end.h"
 #include "launcher/http_transfer.h"
 #include "launcher/temporary_files.h"
 #include "platform/files.h"
@@ -42,12 +43,12 @@ bool Status_Accepted(const char* response_path)
 bool Skip_Header(File_Stream* file)
 {
   int line_end_run = 0;
-  while (line_end_run < 4) {
+  while (line_end_run < Header_End_Run) {
     const int c = File_Get_Char(file);
     if (c == File_End) {
       return false;
     }
-    line_end_run = (c == '\r' || c == '\n') ? line_end_run + 1 : 0;
+    line_end_run = Header_End_Next(line_end_run, c);
   }
   return true;
 }
@@ -103,7 +104,7 @@ int Write_Destination(const char* destination, File_Stream* response, bool binar
   }
   const bool copied = Copy_Body(response, &target);
   const bool closed = File_Close(&target);
-  if (!copied || !closed || !Raw_Replace(temporary, destination)) {
+  if (!copied || !closed || !File_Replace(temporary, destination)) {
     File_Remove(temporary);
     Tell_Save_Failed(destination);
     return 1;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "launcher/header_end.h"
+
 namespace {
 
 const char Length_Name[] = "content-length:";
@@ -83,12 +85,12 @@ void End_Header_Line(Response_Meter* meter)
 
 void Feed_Header_Byte(Response_Meter* meter, char c)
 {
-  if (c == '\r' || c == '\n') {
+  meter->line_end_run = Header_End_Next(meter->line_end_run, c);
+  if (meter->line_end_run > 0) {
     End_Header_Line(meter);
-    meter->header_done = ++meter->line_end_run == 4;
+    meter->header_done = meter->line_end_run == Header_End_Run;
     return;
   }
-  meter->line_end_run = 0;
   if (meter->line_length < sizeof meter->line) {
     meter->line[meter->line_length++] = c;
   } else {

@@ -1,7 +1,7 @@
 // Watches a response go by as it is received, so that a body cut short of the length its
 // header declared can be told from a whole one, and a response whose length cannot be trusted
-// is stopped. The header ends where the header skip of Save_Response_Body ends it: at the
-// fourth CR or LF in a row.
+// is stopped. The header ends by the rule of launcher/header_end.h, as the header skip of
+// Save_Response_Body ends it.
 #pragma once
 
 #include <cstddef>

@@ -251,3 +251,8 @@ bool File_Remove(const char* path)
 {
   return Raw_Remove(path);
 }
+
+bool File_Replace(const char* from, const char* to)
+{
+  return Raw_Replace(from, to);
+}

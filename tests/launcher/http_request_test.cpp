@@ -11,7 +11,7 @@
 #include "launcher/update_server.h"
 #include "platform/clock.h"
 #include "platform/sockets.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -97,7 +97,7 @@ private:
 
 TEST_F(Http_Request_Test, FileListRequestIsTheFourPiecesAndTheResponseIsStoredRaw)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nline\n"));
   testing::internal::CaptureStdout();
   const int result = Http_Request("127.0.0.1", Download_Directory, "filelist_v1.txt", "",
@@ -128,7 +128,7 @@ TEST_F(Http_Request_Test, MethodAndLengthFollowTheBody)
        "Content-Length: 3\r\n\r\na=1\r\n\r\n"},
   };
   for (const Case& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", c.body, "dtmp", true, &output), 0);
@@ -139,7 +139,7 @@ TEST_F(Http_Request_Test, MethodAndLengthFollowTheBody)
 
 TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(""));
   // "ファイル a.txt": a double-byte name with a blank
   const char name[] = "\x83\x74\x83\x40\x83\x43\x83\x8b a.txt";
@@ -153,7 +153,7 @@ TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
 TEST_F(Http_Request_Test, BinaryResponseIsStoredByteForByte)
 {
   const std::string response = Ok_Response(std::string("a\r\nb\nc\rd\x1a" "e\0f", 12));
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(response));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
@@ -166,7 +166,7 @@ TEST_F(Http_Request_Test, LargeResponseArrivesWhole)
   for (int i = 0; i < 300000; ++i) {
     body += static_cast<char>(i * 7 % 251);
   }
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response(body)));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
@@ -178,7 +178,7 @@ TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
   // Pieces that came one by one would be left unread by this server, and its close would reset
   // the connection under the reply.
   const std::string body(400000, 'r');
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Read_Once_Answer(Ok_Response(body)));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
@@ -189,7 +189,7 @@ TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
 
 TEST_F(Http_Request_Test, WithoutResponseFileTheRequestIsOnlySent)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Stall_After(""));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "x", nullptr, false, &output), 0);
@@ -199,7 +199,7 @@ TEST_F(Http_Request_Test, WithoutResponseFileTheRequestIsOnlySent)
 
 TEST_F(Http_Request_Test, EmptyReplyLeavesAnEmptyResponseFile)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Close_Early());
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 0);
@@ -209,7 +209,7 @@ TEST_F(Http_Request_Test, EmptyReplyLeavesAnEmptyResponseFile)
 
 TEST_F(Http_Request_Test, DottedAddressThatRefusesIsNotLookedUp)
 {
-  Scripted_Server server;  // listens on 127.0.0.1 only, so 127.0.0.2 refuses at its port
+  Scripted_Update_Server server;  // listens on 127.0.0.1 only, so 127.0.0.2 refuses at its port
   Socket_Test_Resolver = Test_Resolve;
   test_names.push_back({"127.0.0.2", {"127.0.0.1"}, 0});
   std::string output;
@@ -221,7 +221,7 @@ TEST_F(Http_Request_Test, DottedAddressThatRefusesIsNotLookedUp)
 
 TEST_F(Http_Request_Test, NameIsConnectedThroughTheFirstAddressThatAccepts)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
   Socket_Test_Resolver = Test_Resolve;
   test_names.push_back({"three.test", {"127.0.0.2", "127.0.0.3", "127.0.0.1"}, 0});
@@ -233,7 +233,7 @@ TEST_F(Http_Request_Test, NameIsConnectedThroughTheFirstAddressThatAccepts)
 
 TEST_F(Http_Request_Test, NameLookUpFailures)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Socket_Test_Resolver = Test_Resolve;
   test_names.push_back({"refusing.test", {"127.0.0.2", "127.0.0.3", "127.0.0.4"}, 0});
   test_names.push_back({"empty.test", {}, 0});
@@ -264,7 +264,7 @@ TEST_F(Http_Request_Test, NameLookUpFailures)
 
 TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
   std::string output;
   EXPECT_EQ(Request("localhost", "", "dtmp", false, &output), 0) << output;
@@ -275,7 +275,7 @@ TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
   const std::string header = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
   // Inside the body, and right after the header, before any of it.
   for (const std::string& before_reset : {header + "part", header}) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Reset_After(before_reset));
     server.Reply(Answer(Ok_Response("whole")));
     std::string output;
@@ -299,7 +299,7 @@ TEST_F(Http_Request_Test, StalledServerTimesOut)
       Trickle("HTTP/1.1 200 OK\n", 4, 100, Reply_End::Stall),
   };
   for (const Scripted_Reply& reply : replies) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(reply);
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
@@ -311,7 +311,7 @@ TEST_F(Http_Request_Test, StalledServerTimesOut)
 TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)
 {
   Http_Idle_Timeout_Ms = 1000;
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Trickle(Ok_Response("slow body"), 7, 20));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
@@ -320,7 +320,7 @@ TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)
 
 TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Close_Early("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n123456789"));
   server.Reply(Answer("HTTP/1.1 200 OK\r\ncontent-length:  9\r\n\r\n123456789"));
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nno length: to the close"));
@@ -337,7 +337,7 @@ TEST_F(Http_Request_Test, OnlyAResponseWithoutALengthIsHeldToTheDrivesReserve)
   const std::string no_length = "HTTP/1.1 200 OK\r\n\r\nto the close";
   // More than any drive has free: a response without a length fails at its first piece.
   Http_Disk_Reserve_Bytes = 1ULL << 62;
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(no_length));
   server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(1000, 'x')));
   server.Reply(Answer(Ok_Response("declared")));
@@ -376,7 +376,7 @@ TEST_F(Http_Request_Test, BodyPastItsContentLengthStopsAtTheDeclaredEnd)
   };
   for (const Case& c : cases) {
     // The server keeps the connection open: the request must not wait for its close.
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Stall_After(Declared_Response({c.declared}, c.body)));
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", c.binary, &output), 1) << c.declared;
@@ -393,7 +393,7 @@ TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
   };
   for (const std::vector<std::string>& lengths : refused) {
     // Refused as soon as the header is seen, without waiting for the close.
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Stall_After(Declared_Response(lengths, "body")));
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1) << lengths.back();
@@ -401,7 +401,7 @@ TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
   }
   const std::vector<std::vector<std::string>> accepted = {{"4", "4"}, {"4", "4", "0004"}};
   for (const std::vector<std::string>& lengths : accepted) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Answer(Declared_Response(lengths, "body")));
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
@@ -433,7 +433,7 @@ TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
   for (const Case& c : cases) {
     Http_Speed_Floor = c.floor;
     Http_Speed_Window_Ms = c.window_ms;
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(c.reply);
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), c.result) << c.name;
@@ -451,7 +451,7 @@ TEST_F(Http_Request_Test, SilentServerIsGivenUpAfterAWindowOfTheSpeedFloor)
   // the idle time-out (5 s here).
   Http_Speed_Floor = 1;
   Http_Speed_Window_Ms = 300;
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Stall_After("HTTP/1.1 200 OK\n"));
   std::string output;
   const long long start = Clock_Milliseconds();
@@ -463,7 +463,7 @@ TEST_F(Http_Request_Test, SilentServerIsGivenUpAfterAWindowOfTheSpeedFloor)
 
 TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   const std::string body(1020, 'b');  // with its CR LF CR LF, one byte over the buffer
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", body.c_str(), "dtmp", false, &output), 1);
@@ -477,7 +477,7 @@ TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)
 
 TEST_F(Http_Request_Test, ResponseFileThatCannotBeCreatedFails)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response("x")));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "missing/dtmp", false, &output), 1);
@@ -490,7 +490,7 @@ TEST_F(Http_Request_Test, FailedWriteOfTheResponseFails)
   if (full == nullptr) {
     GTEST_SKIP() << "no device that fails every write";
   }
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response(std::string(100000, 'x'))));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", full, true, &output), 1);

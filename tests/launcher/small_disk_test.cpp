@@ -15,7 +15,7 @@
 #include "launcher/update_check.h"
 #include "launcher/update_server.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/small_disk.h"
 
 namespace fs = std::filesystem;
@@ -100,7 +100,7 @@ int Check()
 int Check_One_File(const std::string& line, const Scripted_Reply& reply)
 {
   Dialogs_Reset();
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response(line)));
   server.Reply(reply);
   Dialogs_Answer({Box_Answer_Yes});
@@ -117,7 +117,7 @@ TEST_F(Small_Disk, An_Endless_Body_Stops_Before_The_Drive_Falls_Under_Its_Reserv
     char filler;
   } cases[] = {{true, 'x'}, {false, '\n'}};
   for (const auto& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(4096, c.filler)));
     const unsigned long long free_before = Free_Bytes();
     ASSERT_GT(free_before, Reserve + (1ULL << 20));
@@ -150,7 +150,7 @@ TEST_F(Small_Disk, An_Endless_File_Fails_And_An_Endless_List_Ends_The_Check)
     for (int i = 0; i < 256; ++i) {
       lines += "big.dat\t0\tv2\n";
     }
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", lines));
 
     EXPECT_EQ(0, Check());

@@ -11,7 +11,7 @@
 
 #include "launcher/update_server.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -50,13 +50,13 @@ private:
   const char* saved_host_ = nullptr;
 };
 
-void Serve(Scripted_Server* server, const std::string& body)
+void Serve(Scripted_Update_Server* server, const std::string& body)
 {
   server->Reply(Answer(Ok_Response(body)));
 }
 
 // The file names requested from the download folder, in order, the list's first.
-std::vector<std::string> Requested(Scripted_Server* server)
+std::vector<std::string> Requested(Scripted_Update_Server* server)
 {
   const std::string prefix = std::string("GET ") + Download_Directory;
   std::vector<std::string> names;
@@ -111,7 +111,7 @@ void Expect_Save_Failure(const Shown_Box& box, const std::string& name)
 
 TEST_F(Update_Check, Without_A_Manifest_Every_Listed_File_Is_Fetched_After_One_Question)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("readme.txt", "already here");
   Serve(&server, "data/\nreadme.txt\t0\tr1\ndata/map.dat\t1\tm1\n");
   Serve(&server, "line one\nline two\n");
@@ -136,7 +136,7 @@ TEST_F(Update_Check, A_List_With_Nothing_New_Asks_Nothing_And_Leaves_The_Manifes
   const std::string manifest = "1\na.dat\nv1\n";
   const char* lists[] = {"", "new/\na.dat\t0\tv1\n"};
   for (const char* list : lists) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Write_Bytes("modified.txt", manifest);
     Write_Bytes("a.dat", "x");
     Serve(&server, list);
@@ -152,7 +152,7 @@ TEST_F(Update_Check, A_List_With_Nothing_New_Asks_Nothing_And_Leaves_The_Manifes
 
 TEST_F(Update_Check, A_Deleted_File_With_A_Matching_Record_Is_Fetched_Again)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("modified.txt", "1\r\na.dat\r\nv1\r\n");
   Serve(&server, "a.dat\t1\tv1\n");
   Serve(&server, "body");
@@ -168,7 +168,7 @@ TEST_F(Update_Check, Any_Answer_But_Yes_Ends_The_Check_With_Nothing_Written)
 {
   const int answers[] = {Box_Answer_No, Box_Answer_Failed, Box_Answer_Ok};
   for (int answer : answers) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Dialogs_Reset();
     Dialogs_Answer({answer});
     fs::remove_all("before");
@@ -187,7 +187,7 @@ TEST_F(Update_Check, Any_Answer_But_Yes_Ends_The_Check_With_Nothing_Written)
 
 TEST_F(Update_Check, A_Failed_File_Is_Recorded_As_Failure_And_Fetched_On_The_Next_Run)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("c.dat", "kept");
   Serve(&server, "a.dat\t0\tv1\nb.dat\t0\tv1\nc.dat\t0\tv1\nd.dat\t0\tv1\n");
   Serve(&server, "a");
@@ -205,7 +205,7 @@ TEST_F(Update_Check, A_Failed_File_Is_Recorded_As_Failure_And_Fetched_On_The_Nex
   EXPECT_EQ("kept", Read_Bytes("c.dat"));  // no copy after a failed request
   EXPECT_EQ("d", Read_Bytes("d.dat"));
 
-  Scripted_Server next_run;
+  Scripted_Update_Server next_run;
   Serve(&next_run, "a.dat\t0\tv1\nb.dat\t0\tv1\nc.dat\t0\tv1\nd.dat\t0\tv1\n");
   Serve(&next_run, "b");
   Serve(&next_run, "c");
@@ -232,7 +232,7 @@ TEST_F(Update_Check, A_List_That_Is_Not_Fetched_Ends_The_Check)
       {"connection reset", Reset_After("")},
   };
   for (const auto& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Write_Bytes("modified.txt", manifest);
     // A list from an earlier run is not read again.
     Write_Bytes("filelist.txt", "b.dat\t0\tv1\n");
@@ -248,7 +248,7 @@ TEST_F(Update_Check, A_List_That_Is_Not_Fetched_Ends_The_Check)
 
 TEST_F(Update_Check, A_List_That_Cannot_Be_Saved_Ends_The_Check)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   fs::create_directory("filelist.txt");
   Serve(&server, "a.dat\t0\tv1\n");
 
@@ -274,7 +274,7 @@ TEST_F(Update_Check, The_Count_Line_Goes_On_As_It_Was_Read)
        "1\r\na\r\nv2\r\n"},
   };
   for (const auto& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Write_Bytes("modified.txt", c.manifest);
     Write_Bytes("a", "x");
     Write_Bytes("b", "x");
@@ -290,7 +290,7 @@ TEST_F(Update_Check, The_Count_Line_Goes_On_As_It_Was_Read)
 
 TEST_F(Update_Check, A_Listed_Failure_Version_Matches_A_Recorded_One)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("modified.txt", "1\r\na.dat\r\nfailure\r\n");
   Write_Bytes("a.dat", "x");
   Serve(&server, "a.dat\t0\tfailure\n");
@@ -302,7 +302,7 @@ TEST_F(Update_Check, A_Listed_Failure_Version_Matches_A_Recorded_One)
 
 TEST_F(Update_Check, A_Path_Listed_Twice_Is_Fetched_Twice_And_Keeps_The_Second_Version)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server, "a.dat\t0\tv1\na.dat\t0\tv2\n");
   Serve(&server, "first");
   Serve(&server, "second");
@@ -335,7 +335,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
       "C:brenmoor-drive-folder/\n"
       "inner/../../brenmoor-up-folder/\n";
   {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Serve(&server, hostile);
 
     EXPECT_EQ(0, Check());
@@ -345,7 +345,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
     EXPECT_FALSE(File_Exists("modified.txt"));
   }
   {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Serve(&server, hostile + "good.dat\t0\tv1\n");
     Serve(&server, "good");
     Dialogs_Answer({Box_Answer_Yes});
@@ -371,7 +371,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
 
 TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_Name)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server,
         "data/\ndata/sub/\ndata/sub/map.dat\t1\tm1\n"
         "outer/inner/\nouter/inner/f.dat\t0\tv1\n"
@@ -403,7 +403,7 @@ TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_
 
 TEST_F(Update_Check, Every_Transfer_Mode_But_Zero_Is_Binary)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   const std::string body = "a\nb\r\nc\x1a" "d";
   Serve(&server, "t.txt\t0\tv\nb1.dat\t1\tv\nb2.dat\t2\tv\nbm.dat\t-1\tv\n");
   for (int i = 0; i < 4; ++i) {
@@ -421,7 +421,7 @@ TEST_F(Update_Check, Every_Transfer_Mode_But_Zero_Is_Binary)
 
 TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folders)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server, "folder/\r\na.dat\t0\tv1\r\n");
   Serve(&server, "a");
   Dialogs_Answer({Box_Answer_Yes});
@@ -434,7 +434,7 @@ TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folder
 
 TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   // The first piece holds no three fields; the rest of the line is a file line of its own.
   Serve(&server, std::string(255, 'x') + "b.dat\t0\tv1\n");
   Serve(&server, "b");
@@ -453,7 +453,7 @@ TEST_F(Update_Check, Paths_That_Name_A_Device_Are_Ignored)
   Write_Bytes("modified.txt", manifest);
   Write_Bytes("keep.dat", "old keep");
   fs::create_directory("a");
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server,
         "NUL\t0\tv1\nAUX\t1\tv1\na/NUL\t0\tv1\nCON\t0\tv1\ncon.txt\t0\tv1\nCONOUT$\t0\tv1\n"
         "conin$\t0\tv1\nCOM1\t1\tv1\nlpt1.dat\t1\tv1\nprn. \t0\tv1\nnul/\na/Com9 /\n"
@@ -490,7 +490,7 @@ TEST_F(Update_Check, Listed_Names_Of_The_Launchers_Temporaries_Are_Ignored)
       "data/listtmp/\n";
   Write_Bytes("modified.txt", "1\r\ntop.dat\r\nv1\r\n");
   Write_Bytes("top.dat", "old top");
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server, list);
   for (const char* body : {"top", "in", "sub dtmp", "sub manifest"}) {
     Serve(&server, body);

@@ -187,7 +187,7 @@ TEST_F(Files, Replace_Puts_A_New_File_In_Place_Of_An_Old_One)
 {
   Write_Bytes("target.txt", "old");
   Write_Bytes("target.new", "new");
-  EXPECT_TRUE(Raw_Replace("target.new", "target.txt"));
+  EXPECT_TRUE(File_Replace("target.new", "target.txt"));
   EXPECT_EQ("new", Read_Bytes("target.txt"));
   EXPECT_FALSE(File_Exists("target.new"));
 }

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/update_server.h"
-
 namespace {
 
 // How often the serving thread looks whether it should stop.
@@ -169,7 +167,6 @@ std::string Declared_Response(const std::vector<std::string>& lengths, const std
 
 Scripted_Server::Scripted_Server()
 {
-  previous_port_ = Update_Server_Port;
   if (!Sockets_Start()) {
     ADD_FAILURE() << "the scripted server could not start sockets";
     return;
@@ -180,7 +177,6 @@ Scripted_Server::Scripted_Server()
     Sockets_End();
     return;
   }
-  Update_Server_Port = port_;
   thread_ = std::thread(&Scripted_Server::Serve, this);
 }
 
@@ -194,7 +190,6 @@ Scripted_Server::~Scripted_Server()
     Socket_Close(listener_);
     Sockets_End();
   }
-  Update_Server_Port = previous_port_;
 }
 
 void Scripted_Server::Reply(const Scripted_Reply& reply)

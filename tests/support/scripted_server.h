@@ -1,8 +1,9 @@
 // A scripted HTTP peer on loopback for tests: it listens on 127.0.0.1 at a port of the
-// system's choice, points Update_Server_Port at it for its lifetime, and serves one scripted
-// reply per connection, in the order they were scripted, on a thread of its own.
+// system's choice (Port()) and serves one scripted reply per connection, in the order they were
+// scripted, on a thread of its own. It speaks sockets only; the launcher's tests point their
+// update server at it with tests/support/launcher/scripted_update_server.h.
 //
-//   Scripted_Server server;
+//   Scripted_Update_Server server;
 //   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nbody"));
 //   Http_Request("127.0.0.1", "/dir/", "file", "", "dtmp", false);
 //   EXPECT_EQ(server.Requests()[0], "GET /dir/file HTTP/1.0\r\n...");
@@ -83,7 +84,6 @@ private:
 
   Socket_Handle listener_ = Socket_None;
   int port_ = 0;
-  int previous_port_ = 0;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::deque<Scripted_Reply> replies_;

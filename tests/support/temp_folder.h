@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The files read back are compared escaped, so that a failure shows the bytes.
+#include "platform/recording/escaped_bytes.h"
+
 class Temp_Folder_Test : public ::testing::Test {
 protected:
   // In the system's temporary folder.
@@ -29,6 +32,3 @@ bool File_Exists(const std::string& path);
 // A file whose every write fails as on a full disk: Linux's /dev/full, reached under Wine through
 // the drive Z:, which maps the Unix root. nullptr where it cannot be opened.
 const char* Full_Disk_Path();
-
-// Shows bytes with control characters escaped, so a failing comparison says what differs.
-std::string Escape_Bytes(const std::string& bytes);
