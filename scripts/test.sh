@@ -72,8 +72,10 @@ for tree in native asan win32; do
   run_tests "$tree"
 done
 
-# Further checks of the built trees run here, after the tests and before the verdict, adding
-# their failures to `failed`.
+# A few seconds of each fuzz target (fuzz/), after the tests and before the verdict: a broken
+# property counts as a failure.
+echo "== fuzz targets, 10 s each"
+scripts/fuzz.sh --all 10 || failed=$((failed + 1))
 
 verdict=0
 [[ $failed -eq 0 ]] || verdict=1
