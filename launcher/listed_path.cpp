@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "launcher/temporary_files.h"
+#include "platform/path_syntax.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ const char* const Device_Names[] = {
 // in any folder.
 const char* const Top_Folder_Names[] = {List_Response, File_Response, Manifest_New_Path};
 
+// A listed path lands on Windows, where a backslash separates as '/' does, so it is read that
+// way on every target: a name that would climb out there is refused here too.
 bool Is_Separator(char byte)
 {
-  return byte == '/' || byte == '\\';
+  return Windows_Is_Separator(static_cast<unsigned char>(byte));
 }
 
 char Upper(char c)
