@@ -185,14 +185,6 @@ bool Build_Request(char* buffer, const Request_Text& request, Request_Bytes* who
   return true;
 }
 
-// Until its header has declared a length, a response may grow only while the drive keeps its
-// reserve: nothing else would stop a body that never ends from filling the disk.
-bool Room_For_Piece(Response_Room* room, const Response_Meter& meter, size_t n)
-{
-  const bool length_declared = meter.header_done && meter.declared_length >= 0;
-  return length_declared || Response_Room_Take(room, n);
-}
-
 // The low-speed bound, judged as each piece arrives: a peer that stayed under the floor for a
 // whole window is given up on as a silent one is, with the same diagnostic.
 bool Fast_Enough(Speed_Floor* floor, long got)
@@ -234,7 +226,9 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
       break;
     }
     const size_t kept = Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
-    if (!Room_For_Piece(&room, meter, kept)) {
+    // A response grows only while the drive keeps its reserve: nothing else stops a body that
+    // never ends, and a declared length larger than the disk bounds nothing.
+    if (!Response_Room_Take(&room, kept)) {
       received = false;
       break;
     }

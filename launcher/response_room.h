@@ -1,6 +1,6 @@
-// Room on the drive for a response whose length is not known: it may grow only while the
-// launcher's drive (that of the current folder, where the raw responses are kept) keeps
-// Http_Disk_Reserve_Bytes free, so that a server that never stops sending cannot fill the
+// Room on the drive for a response: it may grow only while the launcher's drive (that of the
+// current folder, where the raw responses are kept) keeps Http_Disk_Reserve_Bytes free, so that
+// a server that never stops sending, or declares more than the disk holds, cannot fill the
 // disk for every other program and for the manifest.
 //
 // The free space is asked at the first piece and then only once the budget from the last

@@ -332,10 +332,10 @@ TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
 }
 
 // The bound itself, on a drive that a small disk lets fill, is in small_disk_test.cpp.
-TEST_F(Http_Request_Test, OnlyAResponseWithoutALengthIsHeldToTheDrivesReserve)
+TEST_F(Http_Request_Test, EveryResponseIsHeldToTheDrivesReserve)
 {
   const std::string no_length = "HTTP/1.1 200 OK\r\n\r\nto the close";
-  // More than any drive has free: a response without a length fails at its first piece.
+  // More than any drive has free: a response fails at its first piece, with a length or without.
   Http_Disk_Reserve_Bytes = 1ULL << 62;
   Scripted_Update_Server server;
   server.Reply(Answer(no_length));
@@ -344,9 +344,8 @@ TEST_F(Http_Request_Test, OnlyAResponseWithoutALengthIsHeldToTheDrivesReserve)
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
   EXPECT_EQ(output, "");
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
-  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("declared"));
   Http_Disk_Reserve_Bytes = 0;
   server.Reply(Answer(no_length));
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);

@@ -1,5 +1,5 @@
 // The transfers and the update check on a small disk of their own, which they fill: a body that
-// never ends, a copy that does not fit, a raw response that takes the last byte. Each ends with
+// never ends, a copy that does not fit, a declared length past the free space. Each ends with
 // the old files and the manifest compared byte for byte. Run by tests/support/small_disk.sh;
 // skipped elsewhere (the same sources on both targets, the Windows build under Wine with the
 // disk as a drive of its prefix).
@@ -111,14 +111,18 @@ int Check_One_File(const std::string& line, const Scripted_Reply& reply)
 
 TEST_F(Small_Disk, An_Endless_Body_Stops_Before_The_Drive_Falls_Under_Its_Reserve)
 {
-  // A text transfer stores each received LF as two bytes.
+  // A text transfer stores each received LF as two bytes. A declared length larger than the
+  // disk bounds nothing.
   const struct {
     bool binary;
     char filler;
-  } cases[] = {{true, 'x'}, {false, '\n'}};
+    const char* header;
+  } cases[] = {{true, 'x', "HTTP/1.1 200 OK\r\n\r\n"},
+               {false, '\n', "HTTP/1.1 200 OK\r\n\r\n"},
+               {true, 'x', "HTTP/1.1 200 OK\r\nContent-Length: 9007199254740992\r\n\r\n"}};
   for (const auto& c : cases) {
     Scripted_Update_Server server;
-    server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(4096, c.filler)));
+    server.Reply(Endless(c.header, std::string(4096, c.filler)));
     const unsigned long long free_before = Free_Bytes();
     ASSERT_GT(free_before, Reserve + (1ULL << 20));
     testing::internal::CaptureStdout();
@@ -190,15 +194,13 @@ TEST_F(Small_Disk, A_Deleted_File_Whose_Copy_Does_Not_Fit_Stays_Missing_And_Is_F
   Expect_Old_Files(Old_Manifest);
 }
 
-TEST_F(Small_Disk, A_Raw_Response_That_Fills_The_Disk_Leaves_Its_Space_To_The_Manifest)
+TEST_F(Small_Disk, A_Declared_Length_Past_The_Free_Space_Fails_And_Leaves_The_Reserve)
 {
   Write_Old_Files(Old_Manifest);
-  // A declared length more than the disk holds: the raw response takes its last byte.
   const std::string body = Pattern(static_cast<size_t>(Free_Bytes() + (1ULL << 20)), 7);
 
   EXPECT_EQ(0, Check_One_File("big.dat\t1\tv2\n", Answer(Ok_Response(body))));
 
-  EXPECT_EQ(1u, Dialogs_Shown().size());
-  // Written only because dtmp was removed first.
+  EXPECT_EQ(1u, Dialogs_Shown().size());  // the question; a failed request shows nothing
   Expect_Old_Files(Failed_Manifest);
 }
