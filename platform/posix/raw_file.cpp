@@ -66,7 +66,13 @@ bool Raw_Remove(const char* path)
   return unlink(path) == 0;
 }
 
+// The new file takes the old one's permissions: an updated program stays one that can be
+// started, as it did when a file was rewritten in place. Windows files carry no such bits.
 bool Raw_Replace(const char* from, const char* to)
 {
+  struct stat old_file;
+  if (stat(to, &old_file) == 0 && chmod(from, old_file.st_mode & 07777) != 0) {
+    return false;
+  }
   return rename(from, to) == 0;
 }

@@ -9,6 +9,8 @@
 #include "tests/platform/byte_cases.h"
 #include "tests/support/temp_folder.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 class Files : public Temp_Folder_Test {};
@@ -190,4 +192,18 @@ TEST_F(Files, Replace_Puts_A_New_File_In_Place_Of_An_Old_One)
   EXPECT_TRUE(File_Replace("target.new", "target.txt"));
   EXPECT_EQ("new", Read_Bytes("target.txt"));
   EXPECT_FALSE(File_Exists("target.new"));
+}
+
+TEST_F(Files, Replace_Keeps_The_Old_Files_Permissions)
+{
+  if (Platform_Is_Windows) {
+    GTEST_SKIP() << "Windows files carry no permission bits; the POSIX build checks this";
+  }
+  Write_Bytes("game", "old");
+  fs::permissions("game", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  Write_Bytes("game.new", "new");
+  EXPECT_TRUE(File_Replace("game.new", "game"));
+  EXPECT_EQ("new", Read_Bytes("game"));
+  EXPECT_EQ(fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec,
+            fs::status("game").permissions());
 }
