@@ -1,5 +1,6 @@
-// Http_Request: one HTTP/1.0 request on a connection of its own, and everything the server
-// sends until it closes written raw into the response file.
+// Http_Request: one HTTP/1.0 request on a connection of its own, and what the server sends
+// until it closes written raw into the response file, within the bounds of time, length and
+// disk space that keep a hostile server from holding the launcher or filling the disk.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>

@@ -18,6 +18,9 @@ extern int Http_Speed_Window_Ms;
 // at Update_Server_Port, and writes everything the server sends until it closes into
 // `response_path` (text mode unless `binary`). `body` and `response_path` may be null.
 // Returns 0 on success, 1 on failure (a diagnostic line on standard output where one applies).
+// A response also fails, keeping what came before, when it is too slow, when its length cannot
+// be trusted, when its body falls short of or runs past that length (the file then ends at the
+// declared end), and when the drive would fall under Http_Disk_Reserve_Bytes.
 int Http_Request(const char* host, const char* directory, const char* file_name, const char* body,
                  const char* response_path, bool binary);
 

@@ -9,6 +9,7 @@
 #include "launcher/temporary_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/path_syntax.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool Temporary_Beside(const char* destination, char* temporary, size_t size)
 {
   size_t folder_length = 0;  // the folder part, its closing separator included
   for (size_t i = 0; destination[i] != '\0'; ++i) {
-    if (destination[i] == '/' || destination[i] == '\\') {
+    if (Windows_Is_Separator(static_cast<unsigned char>(destination[i]))) {
       folder_length = i + 1;
     }
   }

@@ -2,9 +2,10 @@
 # Builds the fuzz tree and runs its libFuzzer targets (fuzz/). Usage:
 #   scripts/fuzz.sh TARGET SECONDS [LIBFUZZER OPTION...]   one target, for as long as asked
 #   scripts/fuzz.sh --all SECONDS                           each target in turn, SECONDS each
-# A run starts from the seeds in fuzz/corpus/TARGET and keeps what it adds in
-# build/fuzz/corpus/TARGET, so a later run goes on from there; an input that breaks a property
-# lands in build/fuzz/findings/TARGET. The targets' own files go to a private folder under
+# A run of one target starts from the seeds in fuzz/corpus/TARGET and keeps what it adds in
+# build/fuzz/corpus/TARGET, so a later run goes on from there. A run of all of them (the test
+# command's) starts from the seeds alone each time, so that it reads the same inputs wherever it
+# runs. An input that breaks a property lands in build/fuzz/findings/TARGET. The targets' own files go to a private folder under
 # /dev/shm (a memory disk, where the manifest's sync costs nothing), removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,8 @@ run_target() {
   local target=$1 seconds=$2 quiet=$3
   shift 3
   # Absolute paths: some targets make a private folder their current one.
-  local grown=$PWD/build/fuzz/corpus/$target findings=$PWD/build/fuzz/findings/$target
+  local grown=${grown_base:-$PWD/build/fuzz/corpus}/$target
+  local findings=$PWD/build/fuzz/findings/$target
   mkdir -p "$grown" "$findings" build/fuzz/logs
   local command=("$PWD/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10
                  -artifact_prefix="$findings/" -print_final_stats=1 "$@"
@@ -58,6 +60,7 @@ export TMPDIR=$work
 if [[ $1 == --all ]]; then
   [[ $# -eq 2 ]] || usage
   failed=0
+  grown_base=$work/corpus
   for target in "${targets[@]}"; do
     run_target "$target" "$2" yes || failed=1
   done

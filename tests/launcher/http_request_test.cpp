@@ -412,7 +412,7 @@ TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
 {
   const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
   const std::string body(400, 'b');
-  const std::string slow_body(3000, 's');
+  const std::string slow_body(6000, 's');
   struct Case {
     const char* name;
     int floor;
@@ -426,8 +426,9 @@ TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
       {"a trickle under the floor", 1000, 300, Trickle_After(head, body, 20), 1, "recv : 10060\n"},
       {"the same trickle without a floor", 0, 300, Trickle_After(head, body.substr(0, 20), 20), 0,
        ""},
-      // 5000 bytes a second, for several windows.
-      {"a slow line over the floor", 100, 200, Trickle(Ok_Response(slow_body), 100, 20), 0, ""},
+      // 5000 bytes a second, for two windows. A window is also the longest wait for a piece, so
+      // it is kept well above any pause a loaded machine puts between two pieces.
+      {"a slow line over the floor", 100, 600, Trickle(Ok_Response(slow_body), 100, 20), 0, ""},
   };
   for (const Case& c : cases) {
     Http_Speed_Floor = c.floor;

@@ -38,7 +38,8 @@ start_wine() {
   cp -a "$WINEPREFIX" "$work/wineprefix"
   export WINEPREFIX=$work/wineprefix
   ln -s "$disk" "$WINEPREFIX/dosdevices/s:"
-  wineserver -f -p &
+  # It ends on its own soon after the last program, even when the cleanup never runs.
+  wineserver -f -p2 &
   local server=$!
   sleep 0.5
   if [[ "$(readlink /proc/$server/ns/mnt)" != "$(readlink /proc/$$/ns/mnt)" ]]; then
