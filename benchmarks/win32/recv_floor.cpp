@@ -1,0 +1,52 @@
+// The floor of a transfer on Windows: the launcher's request sent in one piece, then a plain
+// loop of 1024-byte receives, each written to a file, until the server closes. No time-outs,
+// no translation, no second pass over the response: what any program pays to take the same
+// bytes in the same pieces (under Wine, mostly the cost of each socket call).
+//
+// Usage: bench_recv_floor DOTTED_ADDRESS DIRECTORY FILE_NAME DESTINATION   (port 80)
+#include <winsock2.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+  if (argc != 5) {
+    fprintf(stderr, "usage: bench_recv_floor DOTTED_ADDRESS DIRECTORY FILE_NAME DESTINATION\n");
+    return 64;
+  }
+  char request[1024];
+  const int length = snprintf(request, sizeof request,
+                              "GET %s%s HTTP/1.0\r\nContent-Type:application/x-www-form-urlencoded"
+                              "\r\nContent-Length: 0\r\n\r\n\r\n\r\n",
+                              argv[2], argv[3]);
+  WSADATA data;
+  if (WSAStartup(MAKEWORD(2, 0), &data) != 0) {
+    return 1;
+  }
+  sockaddr_in peer;
+  memset(&peer, 0, sizeof peer);
+  peer.sin_family = AF_INET;
+  peer.sin_port = htons(80);
+  peer.sin_addr.s_addr = inet_addr(argv[1]);
+  const SOCKET socket_handle = socket(AF_INET, SOCK_STREAM, 0);
+  if (socket_handle == INVALID_SOCKET ||
+      connect(socket_handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0 ||
+      send(socket_handle, request, length, 0) != length) {
+    fprintf(stderr, "bench_recv_floor: %d\n", WSAGetLastError());
+    WSACleanup();
+    return 1;
+  }
+  FILE* out = fopen(argv[4], "wb");
+  int got = 0;
+  if (out != nullptr) {
+    char buffer[1024];
+    while ((got = recv(socket_handle, buffer, sizeof buffer, 0)) > 0) {
+      fwrite(buffer, 1, static_cast<size_t>(got), out);
+    }
+    fclose(out);
+  }
+  closesocket(socket_handle);
+  WSACleanup();
+  return out == nullptr || got < 0 ? 1 : 0;
+}
