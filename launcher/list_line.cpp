@@ -6,7 +6,7 @@
 namespace {
 
 // The white space of the C run-time's "C" locale.
-bool Is_Space(char byte)
+constexpr bool Is_Space(char byte)
 {
   return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
@@ -26,11 +26,24 @@ struct Word {
   size_t length;  // 0: no word stands there
 };
 
+// The bytes that end a word: the NUL and the white space. A table, as every byte of every list
+// line passes this test.
+struct Word_Ends {
+  bool ends[256];
+  constexpr Word_Ends() : ends()
+  {
+    for (int byte = 0; byte < 256; ++byte) {
+      ends[byte] = byte == '\0' || Is_Space(static_cast<char>(byte));
+    }
+  }
+};
+constexpr Word_Ends word_ends;
+
 const char* Find_Word(const char* p, Word* word)
 {
   p = Skip_Space(p);
   word->start = p;
-  while (*p != '\0' && !Is_Space(*p)) {
+  while (!word_ends.ends[static_cast<unsigned char>(*p)]) {
     ++p;
   }
   word->length = static_cast<size_t>(p - word->start);
