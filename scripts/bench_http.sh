@@ -5,10 +5,12 @@
 #   native: the launcher's transfer (tests/peer/http_fetch: request into the raw response file,
 #           then the body saved) against curl, for a 256 MiB binary and a 64 MiB text file; the
 #           same binary transfer against a plain 1024-byte receive loop of our own
-#           (benchmarks/<target>/recv_floor.cpp); and the real launcher, whose start-up builds
+#           (benchmarks/<target>/recv_floor.cpp; natively the transfer keeps up with it, so the
+#           ratio stays near 1); and the real launcher, whose start-up builds
 #           the widget pools, updating that binary file through its file list, against curl.
 #   wine:   the Windows build's transfer under Wine against the Windows build of that receive
-#           loop under Wine, its floor, for a binary and a text file of BENCH_WINE_MIB MiB.
+#           loop under Wine, its floor, for a binary and a text file of BENCH_WINE_MIB MiB. Both
+#           sides' times include Wine's start of the program, a few tenths of a second.
 #
 # The two programs of a row run in alternating order, round after round. Each row prints the
 # least and the median wall time of each side, its peak memory (the largest of its rounds, as
@@ -17,7 +19,7 @@
 #
 # Usage: scripts/bench_http.sh [native|wine|all]   (default all)
 # Environment: BENCH_ROUNDS (native rounds, default 5), BENCH_WINE_ROUNDS (default 3),
-#              BENCH_WINE_MIB (size of the Wine rows' files, default 16)
+#              BENCH_WINE_MIB (size of the Wine rows' files, default 64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tests/peer/nginx_peer.sh
@@ -29,7 +31,7 @@ case $rows in
 esac
 rounds=${BENCH_ROUNDS:-5}
 wine_rounds=${BENCH_WINE_ROUNDS:-3}
-wine_mib=${BENCH_WINE_MIB:-16}
+wine_mib=${BENCH_WINE_MIB:-64}
 if [[ -z "${BRENMOOR_PEER_NAMESPACE:-}" ]]; then
   scripts/setup.sh
   scripts/build.sh native >/dev/null

@@ -38,6 +38,9 @@ int main(int argc, char** argv)
     close(fd);
     return 1;
   }
+  // As large a buffer as the launcher's streams have, so that the floor does not pay for more
+  // writes than the launcher does.
+  setvbuf(out, nullptr, _IOFBF, 16384);
   char buffer[1024];
   ssize_t got;
   while ((got = recv(fd, buffer, sizeof buffer, 0)) > 0) {

@@ -40,6 +40,9 @@ int main(int argc, char** argv)
   FILE* out = fopen(argv[4], "wb");
   int got = 0;
   if (out != nullptr) {
+    // As large a buffer as the launcher's streams have, so that the floor does not pay for
+    // more writes than the launcher does.
+    setvbuf(out, nullptr, _IOFBF, 16384);
     char buffer[1024];
     while ((got = recv(socket_handle, buffer, sizeof buffer, 0)) > 0) {
       fwrite(buffer, 1, static_cast<size_t>(got), out);
