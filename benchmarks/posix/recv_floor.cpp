@@ -2,8 +2,8 @@
 // 1024-byte receives, each written to a file, until the server closes. No time-outs, no
 // translation, no second pass over the response: what any program pays to take the same bytes
 // in the same pieces.
-//
-// Usage: bench_recv_floor DOTTED_ADDRESS DIRECTORY FILE_NAME DESTINATION   (port 80)
+#include "benchmarks/recv_floor_request.h"
+
 #include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
@@ -13,15 +13,11 @@
 
 int main(int argc, char** argv)
 {
-  if (argc != 5) {
-    fprintf(stderr, "usage: bench_recv_floor DOTTED_ADDRESS DIRECTORY FILE_NAME DESTINATION\n");
+  char request[1024];
+  const int length = Floor_Request(argc, argv, request, sizeof request);
+  if (length < 0) {
     return 64;
   }
-  char request[1024];
-  const int length = snprintf(request, sizeof request,
-                              "GET %s%s HTTP/1.0\r\nContent-Type:application/x-www-form-urlencoded"
-                              "\r\nContent-Length: 0\r\n\r\n\r\n\r\n",
-                              argv[2], argv[3]);
   sockaddr_in peer;
   memset(&peer, 0, sizeof peer);
   peer.sin_family = AF_INET;
@@ -31,6 +27,9 @@ int main(int argc, char** argv)
   if (fd < 0 || connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0 ||
       send(fd, request, static_cast<size_t>(length), 0) != length) {
     perror("bench_recv_floor");
+    if (fd >= 0) {
+      close(fd);
+    }
     return 1;
   }
   FILE* out = fopen(argv[4], "wb");

@@ -2,8 +2,8 @@
 // loop of 1024-byte receives, each written to a file, until the server closes. No time-outs,
 // no translation, no second pass over the response: what any program pays to take the same
 // bytes in the same pieces (under Wine, mostly the cost of each socket call).
-//
-// Usage: bench_recv_floor DOTTED_ADDRESS DIRECTORY FILE_NAME DESTINATION   (port 80)
+#include "benchmarks/recv_floor_request.h"
+
 #include <winsock2.h>
 
 #include <cstdio>
@@ -11,15 +11,11 @@
 
 int main(int argc, char** argv)
 {
-  if (argc != 5) {
-    fprintf(stderr, "usage: bench_recv_floor DOTTED_ADDRESS DIRECTORY FILE_NAME DESTINATION\n");
+  char request[1024];
+  const int length = Floor_Request(argc, argv, request, sizeof request);
+  if (length < 0) {
     return 64;
   }
-  char request[1024];
-  const int length = snprintf(request, sizeof request,
-                              "GET %s%s HTTP/1.0\r\nContent-Type:application/x-www-form-urlencoded"
-                              "\r\nContent-Length: 0\r\n\r\n\r\n\r\n",
-                              argv[2], argv[3]);
   WSADATA data;
   if (WSAStartup(MAKEWORD(2, 0), &data) != 0) {
     return 1;
@@ -34,6 +30,9 @@ int main(int argc, char** argv)
       connect(socket_handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0 ||
       send(socket_handle, request, length, 0) != length) {
     fprintf(stderr, "bench_recv_floor: %d\n", WSAGetLastError());
+    if (socket_handle != INVALID_SOCKET) {
+      closesocket(socket_handle);
+    }
     WSACleanup();
     return 1;
   }
