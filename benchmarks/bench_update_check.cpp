@@ -16,6 +16,7 @@
 
 #include "benchmarks/bare_open.h"
 #include "launcher/http_transfer.h"
+#include "launcher/manifest.h"
 #include "launcher/update_check.h"
 #include "launcher/update_server.h"
 #include "platform/files.h"
@@ -109,11 +110,21 @@ double Time_List_Transfer(Scripted_Server* server, const Game_Folder& folder)
   return spent;
 }
 
+// A launcher runs one check, so its load never frees a table; the previous round's table is
+// given back before the clock starts, by loading the manifest while it is away.
+void Release_Manifest_Table()
+{
+  fs::rename("modified.txt", "modified.away");
+  Load_Manifest();
+  fs::rename("modified.away", "modified.txt");
+}
+
 // Every file is up to date: no question, no download, the manifest left as it was.
 double Time_Check(Scripted_Server* server, const Game_Folder& folder)
 {
   server->Reply(Answer(folder.reply));
   Dialogs_Reset();
+  Release_Manifest_Table();
   const size_t requests = server->Requests().size();
   const double start = Now_Ms();
   const int downloaded = Check_Update();
