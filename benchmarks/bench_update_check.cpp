@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const int Rounds = 7;  // odd, so that a median is one round's figure
+const int Rounds = 11;  // odd, so that a median is one round's figure; many, as the spread is wide
 
 struct Game_Folder {
   std::vector<std::string> names;  // the listed files, in list order
