@@ -21,7 +21,7 @@
 #include "launcher/update_server.h"
 #include "platform/files.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -94,7 +94,7 @@ double Time_Floor(const Game_Folder& folder)
   return spent;
 }
 
-double Time_List_Transfer(Scripted_Server* server, const Game_Folder& folder)
+double Time_List_Transfer(Scripted_Update_Server* server, const Game_Folder& folder)
 {
   server->Reply(Answer(folder.reply));
   const double start = Now_Ms();
@@ -120,7 +120,7 @@ void Release_Manifest_Table()
 }
 
 // Every file is up to date: no question, no download, the manifest left as it was.
-double Time_Check(Scripted_Server* server, const Game_Folder& folder)
+double Time_Check(Scripted_Update_Server* server, const Game_Folder& folder)
 {
   server->Reply(Answer(folder.reply));
   Dialogs_Reset();
@@ -158,7 +158,7 @@ void Measure(int count)
   const Game_Folder folder = Make_Game_Folder(count);
   std::vector<double> floor_ms, list_ms, check_ms, check_ratio, bare_check_ratio;
   for (int round = 0; round < Rounds; ++round) {
-    Scripted_Server server;  // one per round: its record of requests starts empty
+    Scripted_Update_Server server;  // one per round: its record of requests starts empty
     double floor = 0, list = 0, check = 0;
     if (round % 2 == 0) {
       floor = Time_Floor(folder);

@@ -6,16 +6,22 @@
 
 #include "launcher/http_transfer.h"
 #include "launcher/response_meter.h"
+#include "launcher/response_room.h"
+#include "launcher/speed_floor.h"
 #include "launcher/update_server.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sockets.h"
 
-#ifndef BRENMOOR_CONNECT_TIMEOUT_MS
-#error "the build must define BRENMOOR_CONNECT_TIMEOUT_MS and BRENMOOR_IDLE_TIMEOUT_MS"
+#if !defined(BRENMOOR_CONNECT_TIMEOUT_MS) || !defined(BRENMOOR_IDLE_TIMEOUT_MS) || \
+    !defined(BRENMOOR_SPEED_FLOOR) || !defined(BRENMOOR_SPEED_WINDOW_MS)
+#error "the build must define the time-outs and the speed floor of a request"
 #endif
 
 int Http_Connect_Timeout_Ms = BRENMOOR_CONNECT_TIMEOUT_MS;
 int Http_Idle_Timeout_Ms = BRENMOOR_IDLE_TIMEOUT_MS;
+int Http_Speed_Floor = BRENMOOR_SPEED_FLOOR;
+int Http_Speed_Window_Ms = BRENMOOR_SPEED_WINDOW_MS;
 
 namespace {
 
@@ -68,16 +74,41 @@ bool Format_Piece(char* buffer, int index, const Request_Text& request)
   return length >= 0 && static_cast<size_t>(length) < Transfer_Buffer_Size;
 }
 
+// How long one receive may wait. A window without a byte is under any floor, so with the
+// low-speed bound on, a silent peer is given up after a window at the latest.
+int Receive_Timeout_Ms()
+{
+  if (Speed_Floor_Applies(Http_Speed_Floor, Http_Speed_Window_Ms) &&
+      (Http_Idle_Timeout_Ms < 0 || Http_Speed_Window_Ms < Http_Idle_Timeout_Ms)) {
+    return Http_Speed_Window_Ms;
+  }
+  return Http_Idle_Timeout_Ms;
+}
+
+// A stream socket with the request's time-outs, set once for all its sends and receives;
+// Socket_None, with the diagnostic, when it cannot be made.
+Socket_Handle Open_Socket()
+{
+  const Socket_Handle socket = Socket_Open_Stream();
+  if (socket == Socket_None) {
+    Diagnostic("socket : %d\n", Socket_Last_Error());
+    return Socket_None;
+  }
+  if (!Socket_Set_Timeouts(socket, Http_Idle_Timeout_Ms, Receive_Timeout_Ms())) {
+    const int error = Socket_Last_Error();
+    Socket_Close(socket);
+    Diagnostic("socket : %d\n", error);
+    return Socket_None;
+  }
+  return socket;
+}
+
 // Closes *socket and opens another in its place; on failure *socket is Socket_None.
 bool Replace_Socket(Socket_Handle* socket)
 {
   Socket_Close(*socket);
-  *socket = Socket_Open_Stream();
-  if (*socket == Socket_None) {
-    Diagnostic("socket : %d\n", Socket_Last_Error());
-    return false;
-  }
-  return true;
+  *socket = Open_Socket();
+  return *socket != Socket_None;
 }
 
 // Tries the addresses in order. A connect that timed out leaves its socket mid-attempt on
@@ -118,7 +149,7 @@ bool Connect_To_Host(Socket_Handle* socket, const char* host)
 bool Send_Whole(Socket_Handle socket, const char* data, size_t n)
 {
   while (n > 0) {
-    const long sent = Socket_Send(socket, data, n, Http_Idle_Timeout_Ms);
+    const long sent = Socket_Send(socket, data, n);
     if (sent < 0) {
       Diagnostic("send : %d\n", Socket_Last_Error());
       return false;
@@ -154,9 +185,30 @@ bool Build_Request(char* buffer, const Request_Text& request, Request_Bytes* who
   return true;
 }
 
+// Until its header has declared a length, a response may grow only while the drive keeps its
+// reserve: nothing else would stop a body that never ends from filling the disk.
+bool Room_For_Piece(Response_Room* room, const Response_Meter& meter, size_t n)
+{
+  const bool length_declared = meter.header_done && meter.declared_length >= 0;
+  return length_declared || Response_Room_Take(room, n);
+}
+
+// The low-speed bound, judged as each piece arrives: a peer that stayed under the floor for a
+// whole window is given up on as a silent one is, with the same diagnostic.
+bool Fast_Enough(Speed_Floor* floor, long got)
+{
+  if (Speed_Floor_Holds(floor, static_cast<size_t>(got), Clock_Milliseconds())) {
+    return true;
+  }
+  Diagnostic("recv : %d\n", Socket_Error_Timed_Out);
+  return false;
+}
+
 // Receives until the server closes. The request fails when a piece fails to arrive or to be
-// written (a full disk), and when the body fell short of the length its header declared: the
-// server closed early, and a cut file must not pass for a whole one.
+// written (a full disk) or would take the drive's reserve, when the peer is too slow, when the
+// header's length cannot be trusted, and when the body fell short of the length its header
+// declared (the server closed early, and a cut file must not pass for a whole one) or went past
+// it (the file stops at the declared end).
 int Receive_Response(Socket_Handle socket, char* buffer, const char* response_path, bool binary)
 {
   File_Stream file;
@@ -165,10 +217,14 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
   }
   Response_Meter meter;
   Response_Meter_Reset(&meter);
+  Response_Room room;
+  Response_Room_Start(&room, binary);
+  Speed_Floor floor;
+  Speed_Floor_Start(&floor, Http_Speed_Floor, Http_Speed_Window_Ms, Clock_Milliseconds());
   bool received = true;
   for (;;) {
     memset(buffer, 0, Transfer_Buffer_Size);
-    const long got = Socket_Receive(socket, buffer, Transfer_Buffer_Size, Http_Idle_Timeout_Ms);
+    const long got = Socket_Receive(socket, buffer, Transfer_Buffer_Size);
     if (got < 0) {
       Diagnostic("recv : %d\n", Socket_Last_Error());
       received = false;
@@ -177,8 +233,16 @@ int Receive_Response(Socket_Handle socket, char* buffer, const char* response_pa
     if (got == 0) {
       break;
     }
-    Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
-    if (!File_Write(&file, buffer, static_cast<size_t>(got))) {
+    const size_t kept = Response_Meter_Feed(&meter, buffer, static_cast<size_t>(got));
+    if (!Room_For_Piece(&room, meter, kept)) {
+      received = false;
+      break;
+    }
+    if (!File_Write(&file, buffer, kept) || Response_Meter_Refused(&meter)) {
+      received = false;
+      break;
+    }
+    if (!Fast_Enough(&floor, got)) {
       received = false;
       break;
     }
@@ -220,11 +284,9 @@ int Http_Request(const char* host, const char* directory, const char* file_name,
     Diagnostic("WSAStartup failed\n");
     return 1;
   }
-  Socket_Handle socket = Socket_Open_Stream();
+  Socket_Handle socket = Open_Socket();
   int result = 1;
-  if (socket == Socket_None) {
-    Diagnostic("socket : %d\n", Socket_Last_Error());
-  } else {
+  if (socket != Socket_None) {
     result = Exchange(&socket, host, buffer, whole, response_path, binary);
   }
   if (socket != Socket_None) {

@@ -7,6 +7,12 @@
 // settings BRENMOOR_CONNECT_TIMEOUT_MS and BRENMOOR_IDLE_TIMEOUT_MS; tests shorten them.
 extern int Http_Connect_Timeout_Ms;
 extern int Http_Idle_Timeout_Ms;
+// The low-speed bound of the reception: a response that arrives at fewer than
+// Http_Speed_Floor bytes a second over a whole window of Http_Speed_Window_Ms fails as a
+// silent one does ("recv : 10060"), and no receive waits longer than one window. Either at 0
+// switches the bound off. Built in from BRENMOOR_SPEED_FLOOR and BRENMOOR_SPEED_WINDOW_MS.
+extern int Http_Speed_Floor;
+extern int Http_Speed_Window_Ms;
 
 // Sends one request for `directory` + `file_name` to `host` (a dotted IPv4 address or a name)
 // at Update_Server_Port, and writes everything the server sends until it closes into

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "launcher/manifest_index.h"
+#include "launcher/temporary_files.h"
 #include "platform/files.h"
 
 Manifest_Entry* Manifest_Table = nullptr;
@@ -16,9 +17,6 @@ const char Manifest_Failure_Version[] = "failure";
 namespace {
 
 const char Manifest_Path[] = "modified.txt";
-// The next manifest while it is being written; a crash can leave it behind, and the next save
-// simply writes it again.
-const char Manifest_New_Path[] = "modified.new";
 
 int table_capacity = 0;  // records allocated; Manifest_Count of them are in use
 
@@ -211,7 +209,7 @@ void Save_Manifest()
   }
   const bool synced = Write_Records(&file);
   const bool written = File_Close(&file) && synced;
-  if (!written || !Raw_Replace(Manifest_New_Path, Manifest_Path)) {
+  if (!written || !File_Replace(Manifest_New_Path, Manifest_Path)) {
     File_Remove(Manifest_New_Path);
   }
 }

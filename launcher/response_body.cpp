@@ -1,9 +1,12 @@
 // Save_Response_Body: the status test, the header skip and the copy of the body into its
-// destination, with the message box that tells the user when the destination failed.
+// destination, with the message box that tells the user when the destination failed. The body
+// is written beside the destination first, so a save that fails never cuts a good file.
 #include <cstdio>
 #include <cstring>
 
+#include "launcher/header_end.h"
 #include "launcher/http_transfer.h"
+#include "launcher/temporary_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -40,12 +43,12 @@ bool Status_Accepted(const char* response_path)
 bool Skip_Header(File_Stream* file)
 {
   int line_end_run = 0;
-  while (line_end_run < 4) {
+  while (line_end_run < Header_End_Run) {
     const int c = File_Get_Char(file);
     if (c == File_End) {
       return false;
     }
-    line_end_run = (c == '\r' || c == '\n') ? line_end_run + 1 : 0;
+    line_end_run = Header_End_Next(line_end_run, c);
   }
   return true;
 }
@@ -72,18 +75,37 @@ void Tell_Save_Failed(const char* destination)
   Message_Box(nullptr, message, Save_Failed_Caption, Box_Style_Ok);
 }
 
-// Creates the destination and copies the rest of `response` into it. The destination is closed
-// before the box is shown, so a write that only fails when the last block goes to disk counts.
+// The body's temporary file in the destination's folder; false when its name does not fit.
+bool Temporary_Beside(const char* destination, char* temporary, size_t size)
+{
+  size_t folder_length = 0;  // the folder part, its closing separator included
+  for (size_t i = 0; destination[i] != '\0'; ++i) {
+    if (destination[i] == '/' || destination[i] == '\\') {
+      folder_length = i + 1;
+    }
+  }
+  const int length = snprintf(temporary, size, "%.*s%s", static_cast<int>(folder_length),
+                              destination, Body_New_Name);
+  return length >= 0 && static_cast<size_t>(length) < size;
+}
+
+// Copies the rest of `response` into a temporary file that takes the destination's place only
+// once it is whole and closed; until then the old destination stays as it was.
+// A failure at any point removes the temporary before the box is shown, and the box names the
+// destination.
 int Write_Destination(const char* destination, File_Stream* response, bool binary)
 {
+  char temporary[Max_Destination_Length + sizeof Body_New_Name];
   File_Stream target;
-  if (!File_Open(&target, destination, binary ? "wb" : "w")) {
+  if (!Temporary_Beside(destination, temporary, sizeof temporary) ||
+      !File_Open(&target, temporary, binary ? "wb" : "w")) {
     Tell_Save_Failed(destination);
     return 1;
   }
   const bool copied = Copy_Body(response, &target);
   const bool closed = File_Close(&target);
-  if (!copied || !closed) {
+  if (!copied || !closed || !File_Replace(temporary, destination)) {
+    File_Remove(temporary);
     Tell_Save_Failed(destination);
     return 1;
   }

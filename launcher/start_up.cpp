@@ -5,13 +5,12 @@
 #include <cstring>
 
 #include "launcher/product.h"
-#include "platform/code_page.h"
 #include "platform/current_directory.h"
 #include "platform/drive.h"
 #include "platform/game_library.h"
 #include "platform/message_box.h"
 #include "platform/module_path.h"
-#include "platform_target.h"
+#include "platform/path_syntax.h"
 #include "platform/shell.h"
 
 const char Game_Executable[] = "Dunmere.exe";
@@ -49,23 +48,18 @@ int Show_Box(const char* text, const char* caption, unsigned style)
   return Message_Box(Query_Main_Window(), text, caption, style);
 }
 
-bool Is_Separator(unsigned char byte)
-{
-  return byte == '/' || (Platform_Is_Windows && byte == '\\');
-}
-
-// The length of the directory part: up to and including the last separator. Windows paths
-// are code page 932, whose pairs are stepped over since their second byte may be a backslash.
-// A POSIX path is any bytes, UTF-8 most often, and its one separator '/' is never the second
-// byte of a pair: there a pair rule could only take a '/' after a lead-like byte for a name's.
-size_t Directory_Length(const char* path)
+// The length of the directory part: up to and including the last separator. The path is
+// stepped by the code page it is written in, since the second byte of a pair may be a
+// backslash; a byte that opens a pair in another code page (é in 1252) is a character of its
+// own and must not swallow the separator after it.
+size_t Directory_Length(const char* path, const Path_Syntax& syntax)
 {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(path);
   size_t length = 0;
   for (size_t at = 0; bytes[at] != 0;) {
-    const unsigned step = Platform_Is_Windows ? Cp932_Character_Length(bytes + at) : 1;
+    const unsigned step = syntax.step(bytes + at);
     at += step;
-    if (step == 1 && Is_Separator(bytes[at - 1])) {
+    if (step == 1 && syntax.is_separator(bytes[at - 1])) {
       length = at;
     }
   }
@@ -74,14 +68,14 @@ size_t Directory_Length(const char* path)
 
 }  // namespace
 
-bool Launcher_Folder(const char* module_path, char* drive, char* folder)
+bool Launcher_Folder(const char* module_path, const Path_Syntax& syntax, char* drive,
+                     char* folder)
 {
-  const bool has_drive = Platform_Is_Windows && module_path[0] != 0 && module_path[1] == ':' &&
-                         !Cp932_Is_Lead_Byte(static_cast<unsigned char>(module_path[0]));
-  const size_t drive_length = has_drive ? 2 : 0;
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(module_path);
+  const unsigned drive_length = syntax.drive_prefix_length(bytes, syntax.step);
   snprintf(drive, Drive_Part_Size, "%.*s", static_cast<int>(drive_length), module_path);
   const char* directory = module_path + drive_length;
-  size_t directory_length = Directory_Length(directory);
+  size_t directory_length = Directory_Length(directory, syntax);
   if (directory_length >= static_cast<size_t>(Directory_Part_Size)) {
     folder[0] = 0;
     return false;
@@ -99,7 +93,10 @@ bool Enter_Folder_Of(const char* module_path, int length, char* drive)
 {
   char folder[Folder_Path_Size];
   drive[0] = 0;
-  if (length <= 0 || length >= Module_Path_Size || !Launcher_Folder(module_path, drive, folder) ||
+  // The path is the system's, so it is read by the system's syntax and code page, not by the
+  // program's.
+  if (length <= 0 || length >= Module_Path_Size ||
+      !Launcher_Folder(module_path, System_Path_Syntax, drive, folder) ||
       !Set_Current_Directory(folder)) {
     Show_Box(Text_Start_Error, Caption_Error, Box_Style_Ok);
     return false;

@@ -2,6 +2,8 @@
 // shows its own message box; WinMain only decides whether to go on.
 #pragma once
 
+#include "platform/path_syntax.h"
+
 extern const char Game_Executable[];  // the game, started from the launcher's folder
 extern const char History_File[];     // the update history, opened after a download
 
@@ -14,8 +16,10 @@ const int Folder_Path_Size = 260;
 // Splits a module path into its drive part ("C:", or empty when the path has none) and the
 // folder that holds it: the drive part and the directory part without its closing separator,
 // but a drive's or file system's root keeps its separator (E:\, /), since a bare E: would name
-// the drive's current directory. false when the directory part does not fit its width.
-bool Launcher_Folder(const char* module_path, char* drive, char* folder);
+// the drive's current directory. `syntax` is the way the path is written: its separators, its
+// drive prefix and its code page. false when the directory part does not fit its width.
+bool Launcher_Folder(const char* module_path, const Path_Syntax& syntax, char* drive,
+                     char* folder);
 
 // Makes the folder of `module_path` current and gives its drive part. `length` is what
 // Module_File_Name answered: 0 or a cut path is a failure. On failure the start error has been

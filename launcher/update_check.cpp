@@ -6,6 +6,7 @@
 #include "launcher/listed_path.h"
 #include "launcher/manifest.h"
 #include "launcher/product.h"
+#include "launcher/temporary_files.h"
 #include "launcher/update_server.h"
 #include "platform/directory.h"
 #include "platform/files.h"
@@ -16,8 +17,6 @@ namespace {
 
 const char List_Name[] = "filelist_v1.txt";
 const char List_Path[] = "filelist.txt";
-const char List_Response[] = "listtmp";
-const char File_Response[] = "dtmp";
 
 // "更新があるようです。ダウンロードしますか？"
 const char Question_Text[] =
@@ -94,7 +93,7 @@ Line_Result Check_List_Line(char* line, Check_State* state)
   List_Item item;
   switch (Parse_List_Line(line, &item)) {
   case List_Line_Directory:
-    if (Listed_Path_Stays_Inside(line)) {
+    if (Listed_Path_Allowed(line)) {
       Make_Directory(line);  // an existing or impossible folder shows later, as a failed save
     }
     return Line_Next;
@@ -103,14 +102,13 @@ Line_Result Check_List_Line(char* line, Check_State* state)
   case List_Line_File:
     break;
   }
-  if (!Listed_Path_Stays_Inside(item.path)) {
+  if (!Listed_Path_Allowed(item.path)) {
     return Line_Next;
   }
   return Check_File_Line(item, state);
 }
 
-// Every line of "filelist.txt" until its end or a refusal; the manifest is written only when
-// a download was attempted.
+// Every line of "filelist.txt" until its end or a refusal.
 void Check_File_List(Check_State* state)
 {
   File_Stream list;
@@ -120,9 +118,6 @@ void Check_File_List(Check_State* state)
   char line[List_Line_Size];
   while (File_Read_Line(&list, line, sizeof line) != nullptr &&
          Check_List_Line(line, state) == Line_Next) {
-  }
-  if (state->attempted) {
-    Save_Manifest();
   }
   File_Close(&list);
 }
@@ -142,6 +137,11 @@ int Check_Update()
   if (Fetch_File_List()) {
     Check_File_List(&state);
   }
+  // The raw responses go first, so that on a full disk the manifest gets their space.
   Remove_Responses();
+  // Written only when a download was attempted.
+  if (state.attempted) {
+    Save_Manifest();
+  }
   return state.downloaded;
 }

@@ -196,10 +196,11 @@ int Split_Arguments(const char* arguments, char* storage, size_t size, char** ar
     }
     argv[count++] = storage + writer.length;
     p = Copy_Argument(p, &writer);
-    if (writer.full) {
+    // Put keeps a byte free for the NUL only behind a byte it wrote: an empty argument ("")
+    // writes none, and after a full storage its NUL would land past the end.
+    if (writer.full || writer.length >= size) {
       return -1;
     }
-    // Put kept this byte free for the argument's NUL.
     storage[writer.length++] = 0;
   }
 }

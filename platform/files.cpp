@@ -261,3 +261,8 @@ bool File_Remove(const char* path)
 {
   return Raw_Remove(path);
 }
+
+bool File_Replace(const char* from, const char* to)
+{
+  return Raw_Replace(from, to);
+}

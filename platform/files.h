@@ -53,3 +53,6 @@ bool File_Print(File_Stream* stream, const char* format, ...) __attribute__((for
 bool File_Sync(File_Stream* stream);
 
 bool File_Remove(const char* path);
+// Puts the closed file `from` in the place of `to` in one step where the system can, so a
+// reader finds either the old file or the whole new one; false when the system refused.
+bool File_Replace(const char* from, const char* to);

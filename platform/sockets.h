@@ -4,9 +4,9 @@
 // once here from errno and the resolver's codes, so a diagnostic reads the same on every
 // target; a value without a Windows Sockets counterpart passes through unchanged.
 //
-// Sockets are non-blocking underneath: each call below waits for at most its `timeout_ms`
-// (negative: without a limit) and then fails with Socket_Error_Timed_Out, so a silent peer can
-// never hold the caller for ever.
+// Every wait is bounded: connect and accept wait for at most their `timeout_ms`, sends and
+// receives for at most the time-outs set on their socket (negative: without a limit), and then
+// fail with Socket_Error_Timed_Out, so a silent peer can never hold the caller for ever.
 //
 // Addresses are 4-byte IPv4 addresses in network byte order, as the resolver gives them.
 #pragma once
@@ -58,11 +58,16 @@ extern Socket_Resolver Socket_Test_Resolver;
 int Socket_Resolve_Name(const char* name, uint32_t* addresses, int capacity, int* error);
 
 bool Socket_Connect(Socket_Handle socket, uint32_t address, int port, int timeout_ms);
+// How long each later send and each later receive on the socket may wait. The system keeps
+// them with the socket; setting one is a system call of its own, under Wine as dear as the
+// receive it bounds, so a socket's time-outs are set once, not before every piece. Until they
+// are set, sends and receives wait without a limit.
+bool Socket_Set_Timeouts(Socket_Handle socket, int send_timeout_ms, int receive_timeout_ms);
 // Sends at most n bytes once the socket can take some; returns the count taken (maybe fewer
 // than n), or -1.
-long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_ms);
+long Socket_Send(Socket_Handle socket, const void* data, size_t n);
 // Receives at most n bytes once some arrived; returns the count, 0 when the peer closed, or -1.
-long Socket_Receive(Socket_Handle socket, void* data, size_t n, int timeout_ms);
+long Socket_Receive(Socket_Handle socket, void* data, size_t n);
 
 // Server side, for test peers: a listener on 127.0.0.1 at a port of the system's choice.
 Socket_Handle Socket_Listen_Loopback(int* port);

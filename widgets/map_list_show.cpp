@@ -108,7 +108,11 @@ void C_Map_List_Show::Assign(int32_t slot, C_Stage_Entry* shown)
   }
 }
 
-// Texts from the entry are always drawn through "%s", never used as the format.
+// A row reads in three lines of the 16-pixel default font, 20 pixels apart from y + 10: the
+// title line, the note, and the status, in whose place the preview (y + 50 to y + 110) shows
+// once it is ready. The star takes the first full-width cell, 16 pixels, of the title line, so
+// both text lines start at x + 16. Texts from the entry are always drawn through "%s", never
+// used as the format.
 void C_Map_List_Show::Draw()
 {
   char buffer[Line_1_Size];

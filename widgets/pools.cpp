@@ -64,9 +64,7 @@ C_Plain_Object::C_Plain_Object()
 {
 }
 
-// The start-up's initialisers, one definition each, in this order: Init_Draw_Queue,
-// Init_Sprites, Init_Type_Buttons, Init_Sprite_Records, Init_Plain_Object, Init_Pair_Records,
-// Init_Spare_Entry, Init_List_Rows, Init_Sort_Buttons, Init_Zero_Block, Init_Packed_Record.
+// The order of these definitions is the order of construction, the same as in pools.h.
 C_Draw_Entry Draw_Queue[Draw_Queue_Size];
 C_Sprite Sprite_Pool[Sprite_Pool_Size];
 C_TypeBtn Type_Buttons[Type_Button_Count];

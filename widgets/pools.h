@@ -20,18 +20,22 @@ const int32_t Sort_Button_Count = 3;
 const int32_t Record_Block_Size = 40968;
 const int32_t Zero_Block_Size = 120;
 
+// The records below are storage that the pools keep ready for a using program: no widget reads
+// or writes them after their construction, so their fields mean what that program makes of
+// them. What is this code's is the state they start in, which a using program may rely on.
+
 struct C_Record_Block {
   C_Record_Block();
   void Clear_Flag();
 
-  unsigned char data[Record_Block_Size];  // left as the storage holds it
-  bool flag;
+  unsigned char data[Record_Block_Size];  // left as the storage holds it: zero in the pool
+  bool flag;                              // false after construction
 };
 
 struct C_Sprite_Record {
   C_Sprite_Record();
 
-  int32_t values[5];
+  int32_t values[5];  // 0 after construction
   C_Sprite sprite;
   C_Record_Block block;
 };
@@ -39,10 +43,11 @@ struct C_Sprite_Record {
 struct C_Pair_Record {
   C_Pair_Record();
 
-  int32_t value;  // left as the storage holds it
-  bool flag;
+  int32_t value;  // left as the storage holds it: zero in the pool
+  bool flag;      // false after construction
 };
 
+// Four bytes in all; construction gives a 0, b 0 and c 255, every bit of c set.
 struct C_Packed_Record {
   C_Packed_Record();
   void Set(uint16_t new_a, uint8_t new_b, uint8_t new_c);

@@ -14,6 +14,10 @@ int32_t Add(int32_t a, int32_t b)
 
 }  // namespace
 
+// The buttons below 9, which carry a sprite, and any beyond 13 show their number in two digits
+// in their top-left corner, 9 pixels in and 15 down, above the sprite where there is one (see
+// Draw). Buttons 9 and 10 show theirs 30 pixels above themselves instead: 10 counts from 1, in
+// at least one digit, and stays black when disabled. 11 to 13 show no number.
 Type_Label Type_Label_For(int32_t id)
 {
   if (id >= 11 && id <= 13) {
@@ -54,6 +58,8 @@ void C_TypeBtn::Draw()
   Draw_Label();
   const bool selected = enabled && Current_Select && id == Current_Select->selected_type;
   if (selected) {
+    // The selection graphic's top-left part of the button's size, one pixel right of and below
+    // the button's corner.
     Blit_Part(x + 1, y + 1, 0, 0, width, height, Current_Select->select_graph, 1, 0);
     sprite.Set_Hold(false);
   } else {
@@ -64,6 +70,8 @@ void C_TypeBtn::Draw()
   if (id >= Type_Sprite_Limit) {
     return;
   }
+  // The sprite stands 18 pixels in and 72 down, below the label. Queue_Draw takes the view's
+  // scroll off the x it is given, so the scroll is added here to keep the sprite on the button.
   const int32_t scroll = Current_View ? Current_View->Get_Scroll_X() : 0;
   sprite.Queue_Draw(Add(Add(x, 18), scroll), Add(y, 72));
   if (enabled) {

@@ -1,14 +1,18 @@
 // PNG writing: signature, IHDR, the zlib stream of the image data in IDAT chunks of up to
-// 64 KiB (the IDATs together form one stream, as the format allows), IEND.
+// 64 KiB (the IDATs together form one stream, as the format allows), IEND. zlib compresses
+// the data and gives each chunk its CRC-32; this file only frames the chunks.
 #include "platform/draw/png_writer.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/draw/deflate.h"
+#include <zlib.h>
+
 #include "platform/files.h"
 
 namespace {
+
+const size_t Idat_Size = 65536;
 
 struct Png_Out {
   File_Stream file;
@@ -29,10 +33,13 @@ void Write_Chunk(Png_Out* out, const char* type, const unsigned char* data, size
   unsigned char head[8];
   Put_Be32(head, (unsigned int)length);
   std::memcpy(head + 4, type, 4);
-  unsigned int crc = Png_Crc32(0, head + 4, 4);
-  crc = Png_Crc32(crc, data, length);
+  uLong crc = crc32(0, head + 4, 4);
+  // zlib answers a null buffer with the checksum's start value, so IEND's empty data is skipped.
+  if (length > 0) {
+    crc = crc32(crc, data, (uInt)length);
+  }
   unsigned char tail[4];
-  Put_Be32(tail, crc);
+  Put_Be32(tail, (unsigned int)crc);
   out->ok = out->ok && File_Write(&out->file, head, sizeof head);
   out->ok = out->ok && (length == 0 || File_Write(&out->file, data, length));
   out->ok = out->ok && File_Write(&out->file, tail, sizeof tail);
@@ -76,12 +83,8 @@ unsigned char* Image_Bytes(const Surface& surface, size_t* length)
   return bytes;
 }
 
-// Each piece of the compressed stream becomes one IDAT chunk.
-void Put_Idat(void* context, const unsigned char* data, size_t length)
-{
-  Write_Chunk(static_cast<Png_Out*>(context), "IDAT", data, length);
-}
-
+// The image data as one zlib stream; each full output buffer, and the rest at the end, becomes
+// one IDAT chunk. false when there is no memory for the data or for the compressor's state.
 bool Write_Image(Png_Out* out, const Surface& surface)
 {
   size_t length = 0;
@@ -89,33 +92,30 @@ bool Write_Image(Png_Out* out, const Surface& surface)
   if (bytes == nullptr) {
     return false;
   }
-  // Flat colours repeat one pixel to the left and one row up.
-  const size_t distances[2] = {3, 1 + (size_t)surface.width * 3};
-  Zlib_Compress(bytes, length, distances, 2, Deflate_Sink{Put_Idat, out});
+  z_stream stream{};
+  if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) {
+    std::free(bytes);
+    return false;
+  }
+  static unsigned char piece[Idat_Size];
+  stream.next_in = bytes;
+  stream.avail_in = (uInt)length;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    stream.next_out = piece;
+    stream.avail_out = sizeof piece;
+    status = deflate(&stream, Z_FINISH);
+    const size_t made = sizeof piece - stream.avail_out;
+    if (made > 0) {
+      Write_Chunk(out, "IDAT", piece, made);
+    }
+  }
+  deflateEnd(&stream);
   std::free(bytes);
-  return true;
+  return status == Z_STREAM_END;
 }
 
 }  // namespace
-
-unsigned int Png_Crc32(unsigned int crc, const unsigned char* data, size_t length)
-{
-  static unsigned int table[256];
-  if (table[1] == 0) {
-    for (unsigned int n = 0; n < 256; ++n) {
-      unsigned int c = n;
-      for (int k = 0; k < 8; ++k) {
-        c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      }
-      table[n] = c;
-    }
-  }
-  crc = ~crc;
-  for (size_t i = 0; i < length; ++i) {
-    crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  }
-  return ~crc;
-}
 
 bool Write_Png(const char* path, const Surface& surface)
 {

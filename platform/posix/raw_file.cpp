@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/posix/write_all.h"
+
 // POSIX opens a folder for reading where Windows refuses it; refusing it here keeps a folder
 // from passing for a file that exists. Linux answers a read of no bytes from a folder with
 // EISDIR (and from a file with 0, touching nothing), which costs the update check less than a
@@ -47,19 +49,7 @@ long Raw_Read(Raw_File file, void* data, size_t n)
 
 bool Raw_Write(Raw_File file, const void* data, size_t n)
 {
-  const char* bytes = static_cast<const char*>(data);
-  while (n > 0) {
-    const ssize_t put = write(static_cast<int>(file), bytes, n);
-    if (put < 0 && errno == EINTR) {
-      continue;
-    }
-    if (put <= 0) {
-      return false;
-    }
-    bytes += put;
-    n -= static_cast<size_t>(put);
-  }
-  return true;
+  return Write_All(static_cast<int>(file), data, n);
 }
 
 bool Raw_Sync(Raw_File file)

@@ -1,4 +1,8 @@
 // BSD sockets, reporting failures with Windows Sockets numbers.
+//
+// As on Windows, a connected socket blocks, and its sends and receives are bounded by the
+// system's own time-outs (SO_SNDTIMEO, SO_RCVTIMEO), set once per socket; only connect and
+// accept wait in poll, on a socket that does not block.
 #include "platform/sockets.h"
 
 #include <arpa/inet.h>
@@ -93,10 +97,33 @@ bool Wait_For(Socket_Handle socket, short events, int timeout_ms)
   }
 }
 
-bool Make_Non_Blocking(int fd)
+bool Set_Blocking(int fd, bool blocking)
 {
   const int flags = fcntl(fd, F_GETFL);
-  return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+  return flags >= 0 &&
+         fcntl(fd, F_SETFL, blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK)) == 0;
+}
+
+// The system's time-out for blocking sends or receives (0 there means none, so 0 ms becomes the
+// shortest wait the system has).
+bool Set_Timeout(int fd, int option, int timeout_ms)
+{
+  timeval limit = {0, 0};
+  if (timeout_ms == 0) {
+    limit.tv_usec = 1;
+  } else if (timeout_ms > 0) {
+    limit.tv_sec = timeout_ms / 1000;
+    limit.tv_usec = (timeout_ms % 1000) * 1000;
+  }
+  return setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit) == 0 || Fail_With_Errno();
+}
+
+// A blocking call that gave up because its time-out passed reports EAGAIN.
+long Fail_Blocking_Call()
+{
+  last_error = (errno == EAGAIN || errno == EWOULDBLOCK) ? Socket_Error_Timed_Out
+                                                         : Translate_Errno(errno);
+  return -1;
 }
 
 sockaddr_in Make_Address(uint32_t address, int port)
@@ -132,7 +159,7 @@ Socket_Handle Socket_Open_Stream()
     Fail_With_Errno();
     return Socket_None;
   }
-  if (!Make_Non_Blocking(fd)) {
+  if (!Set_Blocking(fd, false)) {
     Fail_With_Errno();
     close(fd);
     return Socket_None;
@@ -182,33 +209,37 @@ int Socket_Resolve_Name(const char* name, uint32_t* addresses, int capacity, int
   return count;
 }
 
+// Connects without blocking, so the wait can be bounded, then makes the socket blocking.
 bool Socket_Connect(Socket_Handle socket, uint32_t address, int port, int timeout_ms)
 {
   const sockaddr_in peer = Make_Address(address, port);
-  if (connect(Fd(socket), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) {
-    return true;
+  if (connect(Fd(socket), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
+    if (errno != EINPROGRESS && errno != EINTR) {
+      return Fail_With_Errno();
+    }
+    if (!Wait_For(socket, POLLOUT, timeout_ms)) {
+      return false;
+    }
+    int status = 0;
+    socklen_t size = sizeof status;
+    if (getsockopt(Fd(socket), SOL_SOCKET, SO_ERROR, &status, &size) != 0) {
+      return Fail_With_Errno();
+    }
+    if (status != 0) {
+      last_error = Translate_Errno(status);
+      return false;
+    }
   }
-  if (errno != EINPROGRESS && errno != EINTR) {
-    return Fail_With_Errno();
-  }
-  if (!Wait_For(socket, POLLOUT, timeout_ms)) {
-    return false;
-  }
-  int status = 0;
-  socklen_t size = sizeof status;
-  if (getsockopt(Fd(socket), SOL_SOCKET, SO_ERROR, &status, &size) != 0) {
-    return Fail_With_Errno();
-  }
-  if (status != 0) {
-    last_error = Translate_Errno(status);
-    return false;
-  }
-  return true;
+  return Set_Blocking(Fd(socket), true) || Fail_With_Errno();
 }
 
-// The call is tried first and waited for only when it would block: a stream that keeps coming
-// then costs one system call per piece.
-long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_ms)
+bool Socket_Set_Timeouts(Socket_Handle socket, int send_timeout_ms, int receive_timeout_ms)
+{
+  return Set_Timeout(Fd(socket), SO_SNDTIMEO, send_timeout_ms) &&
+         Set_Timeout(Fd(socket), SO_RCVTIMEO, receive_timeout_ms);
+}
+
+long Socket_Send(Socket_Handle socket, const void* data, size_t n)
 {
   for (;;) {
     // MSG_NOSIGNAL: a peer that went away must give an error, not end the program.
@@ -216,29 +247,21 @@ long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_m
     if (sent >= 0) {
       return static_cast<long>(sent);
     }
-    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-      Fail_With_Errno();
-      return -1;
-    }
-    if (errno != EINTR && !Wait_For(socket, POLLOUT, timeout_ms)) {
-      return -1;
+    if (errno != EINTR) {
+      return Fail_Blocking_Call();
     }
   }
 }
 
-long Socket_Receive(Socket_Handle socket, void* data, size_t n, int timeout_ms)
+long Socket_Receive(Socket_Handle socket, void* data, size_t n)
 {
   for (;;) {
     const ssize_t got = recv(Fd(socket), data, n, 0);
     if (got >= 0) {
       return static_cast<long>(got);
     }
-    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-      Fail_With_Errno();
-      return -1;
-    }
-    if (errno != EINTR && !Wait_For(socket, POLLIN, timeout_ms)) {
-      return -1;
+    if (errno != EINTR) {
+      return Fail_Blocking_Call();
     }
   }
 }
@@ -268,7 +291,8 @@ Socket_Handle Socket_Accept(Socket_Handle listener, int timeout_ms)
     if (!Wait_For(listener, POLLIN, timeout_ms)) {
       return Socket_None;
     }
-    const int fd = accept4(Fd(listener), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    // The listener waits without blocking; what it accepts blocks as every other socket does.
+    const int fd = accept4(Fd(listener), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd >= 0) {
       return fd;
     }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/game_library.h"
+#include "platform/recording/escaped_bytes.h"
 
 namespace {
 
@@ -35,17 +36,7 @@ const char* Operation_Name(Game_Operation operation)
 
 std::string Quoted(const std::string& bytes)
 {
-  std::string out = "\"";
-  for (unsigned char byte : bytes) {
-    if (byte < 0x20 || byte > 0x7e || byte == '"' || byte == '\\') {
-      char escaped[8];
-      snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      out += escaped;
-    } else {
-      out += static_cast<char>(byte);
-    }
-  }
-  return out + "\"";
+  return "\"" + Escape_Bytes(bytes) + "\"";
 }
 
 std::string Number(long long value, bool colour)

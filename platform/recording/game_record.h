@@ -30,7 +30,7 @@ const std::vector<Game_Call>& Game_Record_Calls();
 void Game_Record_Offscreen_Answers(const std::vector<int>& handles);
 
 // One call as a line, e.g. Print_Text(42, 10, "\x81\x9a", 0xffff00, 0x000000) or
-// Print_Text_Fmt(58, 10, 0xffffff, "%s") -> "forest": texts with bytes outside 0x20-0x7e escaped,
+// Print_Text_Fmt(58, 10, 0xffffff, "%s") -> "forest": texts quoted and escaped (Escape_Bytes),
 // colours in hex. Tests compare these lines so that a failure shows the call that differs.
 std::string Game_Call_Line(const Game_Call& call);
 std::vector<std::string> Game_Record_Lines();

@@ -1,8 +1,8 @@
 // Windows Sockets. The error numbers are the system's own, so nothing is translated here.
 //
-// Sends and receives block with the system's time-outs (SO_SNDTIMEO, SO_RCVTIMEO) rather than
-// waiting in select: under Wine a reset seen through select reads as an orderly close, while a
-// blocking receive reports it. Only connect and accept wait in select.
+// Sends and receives block with the system's time-outs (SO_SNDTIMEO, SO_RCVTIMEO), set once per
+// socket, rather than waiting in select: under Wine a reset seen through select reads as an
+// orderly close, while a blocking receive reports it. Only connect and accept wait in select.
 #include "platform/sockets.h"
 
 #include <winsock2.h>
@@ -155,20 +155,20 @@ bool Socket_Connect(Socket_Handle socket, uint32_t address, int port, int timeou
   return Set_Blocking(As_Socket(socket), true);
 }
 
-long Socket_Send(Socket_Handle socket, const void* data, size_t n, int timeout_ms)
+bool Socket_Set_Timeouts(Socket_Handle socket, int send_timeout_ms, int receive_timeout_ms)
 {
-  if (!Set_Timeout(socket, SO_SNDTIMEO, timeout_ms)) {
-    return -1;
-  }
+  return Set_Timeout(socket, SO_SNDTIMEO, send_timeout_ms) &&
+         Set_Timeout(socket, SO_RCVTIMEO, receive_timeout_ms);
+}
+
+long Socket_Send(Socket_Handle socket, const void* data, size_t n)
+{
   const int sent = send(As_Socket(socket), static_cast<const char*>(data), static_cast<int>(n), 0);
   return sent == SOCKET_ERROR ? -1 : sent;
 }
 
-long Socket_Receive(Socket_Handle socket, void* data, size_t n, int timeout_ms)
+long Socket_Receive(Socket_Handle socket, void* data, size_t n)
 {
-  if (!Set_Timeout(socket, SO_RCVTIMEO, timeout_ms)) {
-    return -1;
-  }
   const int got = recv(As_Socket(socket), static_cast<char*>(data), static_cast<int>(n), 0);
   return got == SOCKET_ERROR ? -1 : got;
 }

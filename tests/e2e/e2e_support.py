@@ -15,6 +15,7 @@ import signal
 import socket
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -56,6 +57,7 @@ class Update_Server:
     def __init__(self):
         self.files = {}
         self.requests = []
+        self._peers = []  # the client address of every connection accepted, in order
         self._listener = None
         self._thread = None
         self._lock = threading.Lock()
@@ -81,17 +83,35 @@ class Update_Server:
             taken, self.requests = self.requests, []
         return taken
 
+    def take_connections(self):
+        """How many connections were made since the last call, counted once each of them has
+        been accepted: the listener hands connections over in order, so one of our own, made
+        now, is accepted after every connection made before. 0 while the server is down."""
+        if self._listener is None:
+            return 0
+        with socket.create_connection(("127.0.0.1", 80), timeout=10) as marker:
+            mark = marker.getsockname()
+            wait_until(lambda: mark in self._peers, 10, "the server to take its own connection")
+        with self._lock:
+            taken = self._peers.index(mark)
+            del self._peers[:taken + 1]
+        return taken
+
     def _accept_loop(self):
         while True:
             try:
-                connection, _ = self._listener.accept()
+                connection, peer = self._listener.accept()
             except OSError:
                 return
+            with self._lock:
+                self._peers.append(peer)
             threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
 
     def _serve(self, connection):
         with connection:
             request = read_request(connection)
+            if not request:
+                return  # a connection closed without a word, such as take_connections' own
             with self._lock:
                 self.requests.append(request)
             connection.sendall(self._reply(request))
@@ -212,10 +232,10 @@ class Terminal_Run:
             done, status = os.waitpid(self.pid, os.WNOHANG)
             if done:
                 os.close(self.master)
+                self.pid = None
                 return os.waitstatus_to_exitcode(status)
             if time.monotonic() > deadline:
-                os.kill(self.pid, 9)
-                os.waitpid(self.pid, 0)
+                self.kill()
                 raise Failure("the launcher did not end; it said:\n" + self.transcript())
             try:
                 self._read(0.2)
@@ -224,6 +244,38 @@ class Terminal_Run:
 
     def transcript(self):
         return self.output.decode("utf-8", "replace")
+
+    def kill(self):
+        """Ends the launcher if it still runs, as after a failed check, so that it holds
+        nothing of the next scenario's."""
+        if self.pid is None:
+            return
+        os.kill(self.pid, signal.SIGKILL)
+        os.waitpid(self.pid, 0)
+        os.close(self.master)
+        self.pid = None
+
+
+def adopt_orphans():
+    """Makes this process the parent of the programs that a child starts and leaves behind, so
+    that reap_orphans can wait for them."""
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
+
+
+def reap_orphans(seconds=20):
+    """Waits until every child of this process has ended, the programs that an ended launcher
+    started included (see adopt_orphans)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            if time.monotonic() > deadline:
+                raise Failure("a program the launcher started did not end")
+            time.sleep(0.05)
 
 
 def run_without_terminal(launcher, arguments, seconds=60):
@@ -258,7 +310,12 @@ class Wine_Display:
         self.env.pop("LANGUAGE", None)
         self.server_namespaces = set()
         self._start_display()
-        self._wine(["wineboot", "-i"])
+        self._wine(["wineboot", "-i"], check=True)
+
+    def settle(self):
+        """Waits until every program of the prefix has ended, the launcher and whatever it
+        started; the wineserver ends with them and the next program starts it anew."""
+        self._wine(["wineserver", "-w"])
 
     def _start_display(self):
         read_end, write_end = os.pipe()
@@ -276,9 +333,16 @@ class Wine_Display:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
 
-    def _wine(self, command, seconds=180):
-        subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=seconds, check=False)
+    def _wine(self, command, seconds=180, check=False):
+        # Wine's log goes to a file, not a pipe: the wineserver that a command starts keeps its
+        # standard error open after the command ends, and a pipe would wait for the server.
+        with tempfile.TemporaryFile() as log:
+            done = subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL, stderr=log,
+                                  timeout=seconds)
+            if check and done.returncode != 0:
+                log.seek(0)
+                raise Failure(f"{command[0]} failed ({done.returncode}): "
+                              + log.read().decode(errors="replace")[-2000:])
 
     def registry_default(self, key, data):
         self._wine(["wine", "reg", "add", key, "/ve", "/d", data, "/f"])
@@ -314,20 +378,24 @@ class Wine_Display:
         return found
 
     def start(self, windows_path, arguments, locale=None):
+        """Starts a program, in `locale` (such as "ja_JP.UTF-8") when given. The prefix serves
+        every locale: Wine takes the ANSI code page from each program's own locale (932 for
+        ja_JP, 1252 for en_US and for C), so programs of different locales share it."""
         env = self.env
         if locale is not None:
-            env = dict(env, LANG=locale, LC_ALL=locale, LOCPATH=self.locales())
+            env = dict(env, LANG=locale, LC_ALL=locale, LOCPATH=self.locales(locale))
         return subprocess.Popen(["wine", windows_path] + arguments, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def locales(self):
-        """A folder with the Japanese locale of the C library, made once: Wine takes its
-        code page from the locale, and only a locale the C library knows counts."""
+    def locales(self, locale):
+        """A folder with `locale` ("ja_JP.UTF-8") of the C library, made once: only a locale
+        the C library knows counts, and a bare system has none but C."""
         folder = os.path.join(os.path.dirname(self.prefix), "locales")
-        if not os.path.isdir(os.path.join(folder, "ja_JP.UTF-8")):
+        if not os.path.isdir(os.path.join(folder, locale)):
             os.makedirs(folder, exist_ok=True)
-            subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
-                            os.path.join(folder, "ja_JP.UTF-8")],
+            language, _, charset = locale.partition(".")
+            subprocess.run(["localedef", "-i", language, "-f", charset,
+                            os.path.join(folder, locale)],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         return folder
 
@@ -361,18 +429,25 @@ class Wine_Display:
                             lambda: f"a box [{caption}]; windows: {self.window_names()}")[0]
         # While a box is up, the launcher's sockets are open or to come: see whose they are.
         self.server_namespaces |= self.wineserver_namespaces()
+        # The key goes to whichever window has the focus, so it is pressed only while this box
+        # has it. A box that took its answer stays listed until the launcher next reads its
+        # messages, after the downloads that follow; by then the focus has left it, and a key
+        # pressed again would answer the next box.
         for attempt in range(5):
             try:
                 subprocess.run(["xdotool", "windowfocus", window], env=self.env,
                                capture_output=True, timeout=10)
                 # Without a window manager, give the focus a moment to arrive.
                 time.sleep(0.3 * (attempt + 1))
-                subprocess.run(["xdotool", "key", "--clearmodifiers", WINE_KEYS[answer]],
-                               env=self.env, capture_output=True, timeout=10)
+                pressed = self._xdotool("getwindowfocus").strip() == window
+                if pressed:
+                    subprocess.run(["xdotool", "key", "--clearmodifiers", WINE_KEYS[answer]],
+                                   env=self.env, capture_output=True, timeout=10)
             except subprocess.TimeoutExpired:
                 continue
             try:
-                wait_until(lambda: window not in self._windows(caption), 2, "the box to close")
+                wait_until(lambda: window not in self._windows(caption), 10 if pressed else 2,
+                           "the box to close")
                 return
             except Failure:
                 continue

@@ -5,9 +5,10 @@
 The launcher is a build whose update server is 127.0.0.1; the game is the tests' stand-in,
 which writes the parameters it got to Dunmere_arguments.txt. A copy of it opens the update
 history and so writes its own record: under Wine viewer.exe through the .txt association
-(viewer_arguments.txt), natively xdg-open on the PATH (xdg-open_arguments.txt). Everything runs in a private network
-namespace. The scenarios share one game folder and run in order, each starting from what the
-one before left.
+(viewer_arguments.txt), natively xdg-open on the PATH (xdg-open_arguments.txt). Everything
+runs in a private network namespace. Each scenario has a folder of its own, set up by itself
+(installed_v1 puts a first run's files in place), so a failure in one leaves the others as
+they were.
 """
 
 import argparse
@@ -87,7 +88,10 @@ def expect_bytes(folder, name, wanted):
 
 
 class Run:
-    """One launcher run: clears the stand-in's output first, checks what every run must show."""
+    """The runs of one scenario in its own folder: clears the stand-in's output first, checks
+    what every run must show. Every negative check looks only after the launcher and all it
+    started have ended (target.settle), and counts the server's connections only once each has
+    been taken (Update_Server.take_connections)."""
 
     def __init__(self, target, server, folder):
         self.target, self.server, self.folder = target, server, folder
@@ -104,12 +108,27 @@ class Run:
         if game:
             e2e.wait_until(lambda: read(self.folder, GAME_RECORD) is not None, 20,
                            "the game to start")
+            # The stand-in creates its record before it writes it: read it once it has ended.
+            self.target.settle()
             expect_bytes(self.folder, GAME_RECORD, game_arguments)
         else:
-            time.sleep(1)
+            self.target.settle()
             expect(read(self.folder, GAME_RECORD) is None, "the game was started")
+        self.connections = self.server.take_connections()
         self.raw_requests = self.server.take_requests()
         return texts, [e2e.request_line(r) for r in self.raw_requests]
+
+
+def installed_v1(folder):
+    """Puts into `folder` what the first run of release 1 leaves there."""
+    os.makedirs(os.path.join(folder, "data"), exist_ok=True)
+    for name, data in (("readme.txt", README.replace(b"\n", b"\r\n")),
+                       ("data/stage.bin", STAGE),
+                       ("update.txt", HISTORY.replace(b"\n", b"\r\n")),
+                       ("filelist.txt", LIST_V1.replace(b"\n", b"\r\n")),
+                       ("modified.txt", MANIFEST_V1)):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
 
 
 def fetched(*names):
@@ -135,6 +154,7 @@ def first_run(run, server):
 
 
 def nothing_new(run, server):
+    installed_v1(run.folder)
     server.files = release_v1()
     _, requests = run([])
     expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
@@ -142,6 +162,7 @@ def nothing_new(run, server):
 
 
 def refusal(run, server):
+    installed_v1(run.folder)
     server.files = release_v2()
     texts, requests = run([(PRODUCT, NO)])
     expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
@@ -150,6 +171,7 @@ def refusal(run, server):
 
 
 def server_down(run, server):
+    installed_v1(run.folder)
     server.stop()
     try:
         run([])
@@ -159,6 +181,7 @@ def server_down(run, server):
 
 
 def save_failure(run, server):
+    installed_v1(run.folder)
     server.files = release_with_unsavable_file()
     texts, requests = run([(PRODUCT, YES), (SAVE_ERROR, OK)])
     if texts is not None:
@@ -170,6 +193,7 @@ def save_failure(run, server):
 
 def no_terminal(run, server):
     """Natively without a terminal every box fails: the question counts as a refusal."""
+    installed_v1(run.folder)
     server.files = release_v2()
     _, requests = run(None)
     expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
@@ -186,6 +210,8 @@ class Native_Target:
         os.makedirs(tools)
         shutil.copy(game, os.path.join(tools, "xdg-open"))
         os.environ["PATH"] = tools + os.pathsep + os.environ["PATH"]
+        # The game and the viewer run in sessions of their own and outlive the launcher.
+        e2e.adopt_orphans()
 
     def install(self, folder):
         shutil.copy(self.launcher, os.path.join(folder, "launcher"))
@@ -199,8 +225,14 @@ class Native_Target:
         if boxes is None:
             return e2e.run_without_terminal(launcher, arguments), None
         terminal = e2e.Terminal_Run(launcher, arguments)
-        texts = [terminal.answer(caption, answer) for caption, answer in boxes]
-        return terminal.finish(), texts
+        try:
+            texts = [terminal.answer(caption, answer) for caption, answer in boxes]
+            return terminal.finish(), texts
+        finally:
+            terminal.kill()
+
+    def settle(self):
+        e2e.reap_orphans()
 
     def close(self):
         pass
@@ -217,11 +249,12 @@ class Wine_Target:
     def __init__(self, launcher, game, work):
         self.launcher, self.game, self.work = launcher, game, work
         self.display = e2e.Wine_Display(work)
-        self.disc = os.path.join(work, "disc")
-        self.root = os.path.join(work, "root")
+        # The drives of the scenarios cdrom and drive_root, each its scenario's own folder:
+        # a drive takes effect only for the programs after a restart, so both are mapped now.
+        self.disc = os.path.join(work, scenario_folder(cdrom))
+        self.root = os.path.join(work, scenario_folder(drive_root))
         for folder in (self.disc, self.root):
             os.makedirs(folder)
-            self.install(folder)
         self.display.map_drive("d", self.disc, "cdrom")
         self.display.map_drive("e", self.root, "hd")
         # A text file opens in the viewer, whose window would take the focus from the boxes.
@@ -244,63 +277,100 @@ class Wine_Target:
             place = windows_path(place)
         process = self.display.start(place + "\\launcher.exe" if not place.endswith("\\")
                                      else place + "launcher.exe", arguments, locale)
-        for caption, answer in boxes:
-            self.display.answer(process, caption, answer)
-        return self.display.finish(process), None
+        try:
+            for caption, answer in boxes:
+                self.display.answer(process, caption, answer)
+            return self.display.finish(process), None
+        except Failure:
+            # A box left up would be found by the next scenario's search: end every program.
+            process.kill()
+            process.wait()
+            self.display.restart()
+            raise
+
+    def settle(self):
+        self.display.settle()
 
     def close(self):
         self.display.close()
 
 
-def cdrom(target, server):
-    """From a drive that Wine reports as a CD-ROM: its error box, no update check, no game."""
-    run = Run(target, server, target.disc)
-    _, requests = run([(ERROR, OK)], place="D:\\", game=False)
-    expect(requests == [], f"requests {requests}")
+def cdrom(run, server):
+    """From a drive that Wine reports as a CD-ROM: its error box, no update check, no game.
+    With nothing to serve, a launcher that went on would start the game at once."""
+    run([(ERROR, OK)], place="D:\\", game=False)
+    expect(run.connections == 0, f"{run.connections} connections to the server")
 
 
-def drive_root(target, server):
+def drive_root(run, server):
     """From a drive's root: the root itself is made current, files and game go there."""
-    run = Run(target, server, target.root)
     server.files = release_v1()
     _, requests = run([(PRODUCT, NO)], place="E:\\")
     expect(requests == fetched("filelist_v1.txt"), f"requests {requests}")
-    expect_bytes(target.root, "filelist.txt", LIST_V1.replace(b"\n", b"\r\n"))
+    expect_bytes(run.folder, "filelist.txt", LIST_V1.replace(b"\n", b"\r\n"))
 
 
-def run_from_new_folder(target, server, name, **options):
-    """One run from a fresh folder `name`, the server down, so that no box is shown."""
-    folder = os.path.join(target.work, name)
+def run_in_subfolder(run, server, name, **options):
+    """One run from a fresh folder `name` inside the scenario's (which holds a game of its
+    own), the server down, so that no box is shown."""
+    folder = os.path.join(run.folder, name)
     os.makedirs(folder)
-    target.install(folder)
+    run.target.install(folder)
     server.stop()
     try:
-        Run(target, server, folder)([], **options)
+        Run(run.target, server, folder)([], **options)
     finally:
         server.start()
 
 
-def japanese_names(target, server):
+def japanese_names(run, server):
     """A folder and arguments in Japanese under Wine's code page 932: the launcher's path,
     unquoted on its command line, holds double-byte characters and its folder is made current
     through them; 表 (0x95 0x5C) before a quote reaches the game byte for byte."""
-    run_from_new_folder(target, server, "ゲーム", arguments=["-w", "ゲーム 表"],
-                        game_arguments='-w "ゲーム 表"'.encode("cp932"), locale="ja_JP.UTF-8")
+    run_in_subfolder(run, server, "ゲーム", arguments=["-w", "ゲーム 表"],
+                     game_arguments='-w "ゲーム 表"'.encode("cp932"), locale="ja_JP.UTF-8")
 
 
-def utf8_names(target, server):
+def western_names(run, server):
+    """Under Wine's code page 1252, a folder "Café" whose last byte (0xE9) would open a pair in
+    code page 932: the launcher updates that folder, not the one around it, and starts that
+    folder's game. The argument reaching the game as 1252 bytes shows the code page."""
+    cafe = Run(run.target, server, os.path.join(run.folder, "Café"))
+    os.makedirs(cafe.folder)
+    run.target.install(cafe.folder)
+    server.files = release_v1()
+    _, requests = cafe([(PRODUCT, YES), (downloaded(3), NO)], arguments=["-w", "Café"],
+                       game_arguments=b"-w Caf\xe9", locale="en_US.UTF-8")
+    expect(requests == fetched("filelist_v1.txt", "readme.txt", "stage.bin", "update.txt"),
+           f"requests {requests}")
+    expect_bytes(cafe.folder, "data/stage.bin", STAGE)
+    expect_bytes(cafe.folder, "modified.txt", MANIFEST_V1)
+    for name in ("filelist.txt", "modified.txt", "readme.txt"):
+        expect(read(run.folder, name) is None, f"{name} written to the folder around Café")
+
+
+def utf8_names(run, server):
     """Natively, a folder and arguments in UTF-8 that end in bytes code page 932 would take for
     lead bytes (起動 ends in 0x95, с in 0x81): the folder itself is made current, and each
     argument reaches the game whole."""
-    run_from_new_folder(target, server, "起動", arguments=["テスト", "с x", "с"],
-                        game_arguments='テスト "с x" с'.encode())
+    run_in_subfolder(run, server, "起動", arguments=["テスト", "с x", "с"],
+                     game_arguments='テスト "с x" с'.encode())
 
 
-def wineserver_inside(target, server):
+def wineserver_inside(run, server):
     """Wine's sockets belong to its wineserver: it must be the one inside this namespace."""
+    display = run.target.display
+    display.server_namespaces = set()
+    server.files = release_v1()
+    run([(PRODUCT, NO)])
     own = os.readlink("/proc/self/ns/net")
-    found = target.display.server_namespaces
+    found = display.server_namespaces
     expect(found == {own}, f"wineservers seen in {found}, this run in {own}")
+
+
+def scenario_folder(scenario):
+    """The folder of a scenario's own, named after it; the blank puts one into every path."""
+    return scenario.__name__.replace("_", " ")
 
 
 def main():
@@ -315,37 +385,39 @@ def main():
     e2e.enter_network_namespace()
 
     shutil.rmtree(options.work, ignore_errors=True)
-    game_folder = os.path.join(options.work, "game folder")
-    os.makedirs(game_folder)
+    os.makedirs(options.work)
     os.chdir(options.work)
     server = e2e.Update_Server()
     server.start()
     kind = Native_Target if options.target == "native" else Wine_Target
     target = kind(options.launcher, options.game, options.work)
-    target.install(game_folder)
-    run = Run(target, server, game_folder)
 
-    scenarios = [(f.__name__, lambda f=f: f(run, server))
-                 for f in (first_run, nothing_new, refusal, server_down, save_failure)]
+    scenarios = [first_run, nothing_new, refusal, server_down, save_failure]
     if options.target == "native":
-        scenarios.append(("no_terminal", lambda: no_terminal(run, server)))
-        scenarios.append(("utf8_names", lambda: utf8_names(target, server)))
+        scenarios += [no_terminal, utf8_names]
     else:
-        scenarios.insert(1, ("wineserver_inside", lambda: wineserver_inside(target, server)))
-        scenarios += [(f.__name__, lambda f=f: f(target, server))
-                      for f in (cdrom, drive_root, japanese_names)]
+        scenarios += [wineserver_inside, cdrom, drive_root, japanese_names, western_names]
 
     passed = failed = 0
     try:
-        for name, scenario in scenarios:
+        for scenario in scenarios:
             started = time.monotonic()
+            # Each scenario starts from a folder of its own and a server that has served
+            # nothing, whatever the one before left.
+            folder = os.path.join(options.work, scenario_folder(scenario))
+            os.makedirs(folder, exist_ok=True)
+            target.install(folder)
+            server.files = {}
+            server.take_connections()
+            server.take_requests()
             try:
-                scenario()
+                scenario(Run(target, server, folder), server)
                 passed += 1
-                print(f"ok   {target.name} {name} ({time.monotonic() - started:.1f} s)", flush=True)
+                print(f"ok   {target.name} {scenario.__name__} "
+                      f"({time.monotonic() - started:.1f} s)", flush=True)
             except Failure as failure:
                 failed += 1
-                print(f"FAIL {target.name} {name}: {failure}", flush=True)
+                print(f"FAIL {target.name} {scenario.__name__}: {failure}", flush=True)
     finally:
         target.close()
         server.stop()

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "launcher/http_transfer.h"
+#include "launcher/response_room.h"
 #include "launcher/update_server.h"
+#include "platform/clock.h"
 #include "platform/sockets.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -57,6 +59,9 @@ protected:
     Temp_Folder_Test::SetUp();
     saved_connect_ = Http_Connect_Timeout_Ms;
     saved_idle_ = Http_Idle_Timeout_Ms;
+    saved_reserve_ = Http_Disk_Reserve_Bytes;
+    saved_floor_ = Http_Speed_Floor;
+    saved_window_ = Http_Speed_Window_Ms;
     Http_Connect_Timeout_Ms = 5000;
     Http_Idle_Timeout_Ms = 5000;
   }
@@ -64,6 +69,9 @@ protected:
   {
     Http_Connect_Timeout_Ms = saved_connect_;
     Http_Idle_Timeout_Ms = saved_idle_;
+    Http_Disk_Reserve_Bytes = saved_reserve_;
+    Http_Speed_Floor = saved_floor_;
+    Http_Speed_Window_Ms = saved_window_;
     Socket_Test_Resolver = nullptr;
     test_names.clear();
     Temp_Folder_Test::TearDown();
@@ -82,11 +90,14 @@ protected:
 private:
   int saved_connect_ = 0;
   int saved_idle_ = 0;
+  unsigned long long saved_reserve_ = 0;
+  int saved_floor_ = 0;
+  int saved_window_ = 0;
 };
 
 TEST_F(Http_Request_Test, FileListRequestIsTheFourPiecesAndTheResponseIsStoredRaw)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nline\n"));
   testing::internal::CaptureStdout();
   const int result = Http_Request("127.0.0.1", Download_Directory, "filelist_v1.txt", "",
@@ -117,7 +128,7 @@ TEST_F(Http_Request_Test, MethodAndLengthFollowTheBody)
        "Content-Length: 3\r\n\r\na=1\r\n\r\n"},
   };
   for (const Case& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", c.body, "dtmp", true, &output), 0);
@@ -128,7 +139,7 @@ TEST_F(Http_Request_Test, MethodAndLengthFollowTheBody)
 
 TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(""));
   // "ファイル a.txt": a double-byte name with a blank
   const char name[] = "\x83\x74\x83\x40\x83\x43\x83\x8b a.txt";
@@ -142,7 +153,7 @@ TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
 TEST_F(Http_Request_Test, BinaryResponseIsStoredByteForByte)
 {
   const std::string response = Ok_Response(std::string("a\r\nb\nc\rd\x1a" "e\0f", 12));
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(response));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
@@ -155,7 +166,7 @@ TEST_F(Http_Request_Test, LargeResponseArrivesWhole)
   for (int i = 0; i < 300000; ++i) {
     body += static_cast<char>(i * 7 % 251);
   }
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response(body)));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
@@ -167,7 +178,7 @@ TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
   // Pieces that came one by one would be left unread by this server, and its close would reset
   // the connection under the reply.
   const std::string body(400000, 'r');
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Read_Once_Answer(Ok_Response(body)));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
@@ -178,7 +189,7 @@ TEST_F(Http_Request_Test, RequestArrivesWholeForAServerThatReadsOnce)
 
 TEST_F(Http_Request_Test, WithoutResponseFileTheRequestIsOnlySent)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Stall_After(""));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "x", nullptr, false, &output), 0);
@@ -188,7 +199,7 @@ TEST_F(Http_Request_Test, WithoutResponseFileTheRequestIsOnlySent)
 
 TEST_F(Http_Request_Test, EmptyReplyLeavesAnEmptyResponseFile)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Close_Early());
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 0);
@@ -198,7 +209,7 @@ TEST_F(Http_Request_Test, EmptyReplyLeavesAnEmptyResponseFile)
 
 TEST_F(Http_Request_Test, DottedAddressThatRefusesIsNotLookedUp)
 {
-  Scripted_Server server;  // listens on 127.0.0.1 only, so 127.0.0.2 refuses at its port
+  Scripted_Update_Server server;  // listens on 127.0.0.1 only, so 127.0.0.2 refuses at its port
   Socket_Test_Resolver = Test_Resolve;
   test_names.push_back({"127.0.0.2", {"127.0.0.1"}, 0});
   std::string output;
@@ -210,7 +221,7 @@ TEST_F(Http_Request_Test, DottedAddressThatRefusesIsNotLookedUp)
 
 TEST_F(Http_Request_Test, NameIsConnectedThroughTheFirstAddressThatAccepts)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
   Socket_Test_Resolver = Test_Resolve;
   test_names.push_back({"three.test", {"127.0.0.2", "127.0.0.3", "127.0.0.1"}, 0});
@@ -222,7 +233,7 @@ TEST_F(Http_Request_Test, NameIsConnectedThroughTheFirstAddressThatAccepts)
 
 TEST_F(Http_Request_Test, NameLookUpFailures)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Socket_Test_Resolver = Test_Resolve;
   test_names.push_back({"refusing.test", {"127.0.0.2", "127.0.0.3", "127.0.0.4"}, 0});
   test_names.push_back({"empty.test", {}, 0});
@@ -253,7 +264,7 @@ TEST_F(Http_Request_Test, NameLookUpFailures)
 
 TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\n"));
   std::string output;
   EXPECT_EQ(Request("localhost", "", "dtmp", false, &output), 0) << output;
@@ -261,18 +272,21 @@ TEST_F(Http_Request_Test, LocalhostIsLookedUpByTheSystem)
 
 TEST_F(Http_Request_Test, ResetMidwayFailsAndTheNameCanBeUsedAgain)
 {
-  Scripted_Server server;
-  const std::string before_reset = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npart";
-  server.Reply(Reset_After(before_reset));
-  server.Reply(Answer(Ok_Response("whole")));
-  std::string output;
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
-  EXPECT_EQ(output, "recv : 10054\n");
-  // The server paused before its reset, so everything it sent had arrived: the file was
-  // closed with all of it.
-  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
-  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
-  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+  const std::string header = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+  // Inside the body, and right after the header, before any of it.
+  for (const std::string& before_reset : {header + "part", header}) {
+    Scripted_Update_Server server;
+    server.Reply(Reset_After(before_reset));
+    server.Reply(Answer(Ok_Response("whole")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+    EXPECT_EQ(output, "recv : 10054\n");
+    // The server paused before its reset, so everything it sent had arrived: the file was
+    // closed with all of it.
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(before_reset));
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+    EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("whole"));
+  }
 }
 
 TEST_F(Http_Request_Test, StalledServerTimesOut)
@@ -285,7 +299,7 @@ TEST_F(Http_Request_Test, StalledServerTimesOut)
       Trickle("HTTP/1.1 200 OK\n", 4, 100, Reply_End::Stall),
   };
   for (const Scripted_Reply& reply : replies) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     server.Reply(reply);
     std::string output;
     EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
@@ -297,7 +311,7 @@ TEST_F(Http_Request_Test, StalledServerTimesOut)
 TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)
 {
   Http_Idle_Timeout_Ms = 1000;
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Trickle(Ok_Response("slow body"), 7, 20));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
@@ -306,7 +320,7 @@ TEST_F(Http_Request_Test, TrickleWithinTheTimeOutArrivesWhole)
 
 TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Close_Early("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n123456789"));
   server.Reply(Answer("HTTP/1.1 200 OK\r\ncontent-length:  9\r\n\r\n123456789"));
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nno length: to the close"));
@@ -317,9 +331,139 @@ TEST_F(Http_Request_Test, BodyShortOfItsContentLengthFails)
   EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
 }
 
+// The bound itself, on a drive that a small disk lets fill, is in small_disk_test.cpp.
+TEST_F(Http_Request_Test, OnlyAResponseWithoutALengthIsHeldToTheDrivesReserve)
+{
+  const std::string no_length = "HTTP/1.1 200 OK\r\n\r\nto the close";
+  // More than any drive has free: a response without a length fails at its first piece.
+  Http_Disk_Reserve_Bytes = 1ULL << 62;
+  Scripted_Update_Server server;
+  server.Reply(Answer(no_length));
+  server.Reply(Endless("HTTP/1.1 200 OK\r\n\r\n", std::string(1000, 'x')));
+  server.Reply(Answer(Ok_Response("declared")));
+  std::string output;
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1);
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Read_Bytes("dtmp"), Ok_Response("declared"));
+  Http_Disk_Reserve_Bytes = 0;
+  server.Reply(Answer(no_length));
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0);
+  EXPECT_EQ(Read_Bytes("dtmp"), no_length);
+}
+
+TEST_F(Http_Request_Test, BodyPastItsContentLengthStopsAtTheDeclaredEnd)
+{
+  std::string long_body;
+  for (int i = 0; i < 20000; ++i) {
+    long_body += static_cast<char>('a' + i % 26);
+  }
+  struct Case {
+    std::string declared;
+    std::string body;
+    bool binary;
+    std::string stored;  // the raw response file
+  };
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: ";
+  const Case cases[] = {
+      {"5", "1234567", true, head + "5\r\n\r\n12345"},
+      {"0", "x", true, head + "0\r\n\r\n"},
+      // Past the declared end several pieces in.
+      {"5000", long_body, true, head + "5000\r\n\r\n" + long_body.substr(0, 5000)},
+      // The length counts the bytes on the wire; text mode stores each LF as CR LF.
+      {"3", "a\nbc", false, "HTTP/1.1 200 OK\r\r\nContent-Length: 3\r\r\n\r\r\na\r\nb"},
+  };
+  for (const Case& c : cases) {
+    // The server keeps the connection open: the request must not wait for its close.
+    Scripted_Update_Server server;
+    server.Reply(Stall_After(Declared_Response({c.declared}, c.body)));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", c.binary, &output), 1) << c.declared;
+    EXPECT_EQ(output, "") << c.declared;
+    EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes(c.stored)) << c.declared;
+  }
+}
+
+TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
+{
+  const std::vector<std::vector<std::string>> refused = {
+      {"99999999999999999999"}, {"4x"}, {""}, {"-4"}, {"+4"}, {"4, 4"},
+      {"0x4"}, {std::string(300, ' ') + "4"}, {"4", "5"}, {"4", "four"},
+  };
+  for (const std::vector<std::string>& lengths : refused) {
+    // Refused as soon as the header is seen, without waiting for the close.
+    Scripted_Update_Server server;
+    server.Reply(Stall_After(Declared_Response(lengths, "body")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 1) << lengths.back();
+    EXPECT_EQ(output, "") << lengths.back();
+  }
+  const std::vector<std::vector<std::string>> accepted = {{"4", "4"}, {"4", "4", "0004"}};
+  for (const std::vector<std::string>& lengths : accepted) {
+    Scripted_Update_Server server;
+    server.Reply(Answer(Declared_Response(lengths, "body")));
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), 0) << output;
+    EXPECT_EQ(Read_Bytes("dtmp"), Declared_Response(lengths, "body"));
+  }
+}
+
+TEST_F(Http_Request_Test, ResponseUnderTheSpeedFloorForAWindowFails)
+{
+  const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
+  const std::string body(400, 'b');
+  const std::string slow_body(3000, 's');
+  struct Case {
+    const char* name;
+    int floor;
+    int window_ms;
+    Scripted_Reply reply;
+    int result;
+    const char* output;
+  };
+  const Case cases[] = {
+      // The header at once, then a byte every 20 ms: 50 bytes a second.
+      {"a trickle under the floor", 1000, 300, Trickle_After(head, body, 20), 1, "recv : 10060\n"},
+      {"the same trickle without a floor", 0, 300, Trickle_After(head, body.substr(0, 20), 20), 0,
+       ""},
+      // 5000 bytes a second, for several windows.
+      {"a slow line over the floor", 100, 200, Trickle(Ok_Response(slow_body), 100, 20), 0, ""},
+  };
+  for (const Case& c : cases) {
+    Http_Speed_Floor = c.floor;
+    Http_Speed_Window_Ms = c.window_ms;
+    Scripted_Update_Server server;
+    server.Reply(c.reply);
+    std::string output;
+    EXPECT_EQ(Request("127.0.0.1", "", "dtmp", true, &output), c.result) << c.name;
+    EXPECT_EQ(output, c.output) << c.name;
+    // What arrived before the end is stored as it came.
+    const std::string stored = Read_Bytes("dtmp");
+    EXPECT_EQ(c.reply.bytes.substr(0, stored.size()), stored) << c.name;
+    EXPECT_EQ(stored.size() == c.reply.bytes.size(), c.result == 0) << c.name;
+  }
+}
+
+TEST_F(Http_Request_Test, SilentServerIsGivenUpAfterAWindowOfTheSpeedFloor)
+{
+  // A window without a byte is under any floor, so the wait ends with the window, long before
+  // the idle time-out (5 s here).
+  Http_Speed_Floor = 1;
+  Http_Speed_Window_Ms = 300;
+  Scripted_Update_Server server;
+  server.Reply(Stall_After("HTTP/1.1 200 OK\n"));
+  std::string output;
+  const long long start = Clock_Milliseconds();
+  EXPECT_EQ(Request("127.0.0.1", "", "dtmp", false, &output), 1);
+  EXPECT_LT(Clock_Milliseconds() - start, Http_Idle_Timeout_Ms);
+  EXPECT_EQ(output, "recv : 10060\n");
+  EXPECT_EQ(Escape_Bytes(Read_Bytes("dtmp")), Escape_Bytes("HTTP/1.1 200 OK\r\n"));
+}
+
 TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   const std::string body(1020, 'b');  // with its CR LF CR LF, one byte over the buffer
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", body.c_str(), "dtmp", false, &output), 1);
@@ -333,7 +477,7 @@ TEST_F(Http_Request_Test, PieceTooLongForTheBufferIsRefusedUnsent)
 
 TEST_F(Http_Request_Test, ResponseFileThatCannotBeCreatedFails)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response("x")));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", "missing/dtmp", false, &output), 1);
@@ -346,7 +490,7 @@ TEST_F(Http_Request_Test, FailedWriteOfTheResponseFails)
   if (full == nullptr) {
     GTEST_SKIP() << "no device that fails every write";
   }
-  Scripted_Server server;
+  Scripted_Update_Server server;
   server.Reply(Answer(Ok_Response(std::string(100000, 'x'))));
   std::string output;
   EXPECT_EQ(Request("127.0.0.1", "", full, true, &output), 1);

@@ -1,4 +1,5 @@
-// The rule that keeps listed paths inside the launcher's folder, against hostile paths.
+// The rules for listed paths, against hostile paths: inside the folder, no device, none of the
+// launcher's own temporary names.
 #include "launcher/listed_path.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ namespace {
 
 struct Path_Case {
   const char* path;
-  bool inside;
+  bool passes;  // the rule under test lets the path through
 };
 
 const Path_Case Path_Cases[] = {
@@ -57,6 +58,88 @@ const Path_Case Path_Cases[] = {
 TEST(Listed_Path, Only_Paths_That_Stay_In_The_Folder_Pass)
 {
   for (const Path_Case& c : Path_Cases) {
-    EXPECT_EQ(c.inside, Listed_Path_Stays_Inside(c.path)) << "\"" << c.path << "\"";
+    EXPECT_EQ(c.passes, Listed_Path_Stays_Inside(c.path)) << "\"" << c.path << "\"";
+  }
+}
+
+namespace {
+
+const Path_Case Allowed_Cases[] = {
+    {"readme.txt", true},
+    {"data/map.dat", true},
+    {"data/", true},
+    {"../map.dat", false},  // the folder rule is part of the whole rule
+    // Device names in any component, any letter case, with an extension, trailing dots or
+    // blanks; a directory line too.
+    {"CON", false},
+    {"con", false},
+    {"nul", false},
+    {"Aux", false},
+    {"PRN.txt", false},
+    {"con.tar.gz", false},
+    {"NUL.", false},
+    {"NUL..", false},
+    {"NUL ", false},
+    {"NUL .txt", false},
+    {"a/NUL", false},
+    {"a\\nul.dat", false},
+    {"nul/a.dat", false},
+    {"AUX/", false},
+    {"data/com1/", false},
+    {"COM1", false},
+    {"com9.log", false},
+    {"LPT1", false},
+    {"lpt9", false},
+    {"CONIN$", false},
+    {"conout$", false},
+    {"CONOUT$.txt", false},
+    // Names that only look alike.
+    {"COM", true},
+    {"COM10", true},
+    {"LPT0.txt", true},
+    {"CONSOLE", true},
+    {"xnul", true},
+    {"nulx.txt", true},
+    {"a.nul", true},
+    {"CONIN", true},
+    {" CON", true},
+    // The raw responses and the next manifest, in the top folder only.
+    {"listtmp", false},
+    {"LISTTMP", false},
+    {"dtmp", false},
+    {"DTmp.", false},
+    {"dtmp  ", false},
+    {"dtmp/", false},
+    {"dtmp /", false},
+    {"./dtmp", false},
+    {"./listtmp/", false},
+    {". /modified.new", false},
+    {"modified.new", false},
+    {"Modified.New", false},
+    {"modified.new/", false},
+    {"data/dtmp", true},
+    {"data/listtmp/", true},
+    {"data/modified.new", true},
+    {"dtmp.txt", true},
+    {"listtmp2", true},
+    {"modified.txt.new", true},
+    // The body's temporary, in any folder.
+    {"~update.new", false},
+    {"~UPDATE.NEW", false},
+    {"~update.new.", false},
+    {"~update.new/", false},
+    {"data/~update.new", false},
+    {"data\\~Update.new", false},
+    {"data/~update.new/x.dat", false},
+    {"data/~update.new.txt", true},
+    {"data/update.new", true},
+};
+
+}  // namespace
+
+TEST(Listed_Path, Devices_And_The_Launchers_Own_Temporary_Names_Are_Refused)
+{
+  for (const Path_Case& c : Allowed_Cases) {
+    EXPECT_EQ(c.passes, Listed_Path_Allowed(c.path)) << "\"" << c.path << "\"";
   }
 }

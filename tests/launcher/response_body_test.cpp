@@ -1,5 +1,6 @@
 // Save_Response_Body over raw response files written by the test: the status test, the header
 // skip, the text and binary copies, and the save-failure box.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "platform/files.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -153,15 +156,36 @@ TEST_F(Response_Body_Test, DestinationThatCannotBeCreatedShowsTheBox)
   }
 }
 
-TEST_F(Response_Body_Test, FailedWriteShowsTheBox)
+TEST_F(Response_Body_Test, BodyTakesTheDestinationsPlaceOnlyWhenWhole)
 {
-  const char* full = Full_Disk_Path();
-  if (full == nullptr) {
-    GTEST_SKIP() << "no device that fails every write";
-  }
-  Store_Response("HTTP/1.1 200 OK\r\n\r\n" + std::string(100000, 'x'), true);
-  EXPECT_EQ(Save_Response_Body(full, "dtmp", true), 1);
-  Expect_Save_Failed_Box(full);
+  fs::create_directory("data");
+  Write_Bytes("data/map.dat", "old map");
+  Store_Response("HTTP/1.1 200 OK\r\n\r\nnew map", true);
+  EXPECT_EQ(Save_Response_Body("data/map.dat", "dtmp", true), 0);
+  EXPECT_EQ(Read_Bytes("data/map.dat"), "new map");
+  EXPECT_FALSE(File_Exists("data/~update.new"));
+  EXPECT_TRUE(Dialogs_Shown().empty());
+}
+
+// A copy that fails on a full disk is in small_disk_test.cpp.
+TEST_F(Response_Body_Test, CopyThatCannotTakeTheDestinationsPlaceLeavesNoTemporary)
+{
+  fs::create_directory("out");
+  Store_Response("HTTP/1.1 200 OK\r\n\r\nbody", false);
+  EXPECT_EQ(Save_Response_Body("out", "dtmp", false), 1);
+  Expect_Save_Failed_Box("out");
+  EXPECT_TRUE(fs::is_directory("out"));
+  EXPECT_FALSE(File_Exists("~update.new"));
+}
+
+TEST_F(Response_Body_Test, TemporaryThatCannotBeMadeLeavesTheOldDestination)
+{
+  Write_Bytes("out", "the good file");
+  fs::create_directory("~update.new");  // no listed path can make it; anything else may
+  Store_Response("HTTP/1.1 200 OK\r\n\r\nbody", false);
+  EXPECT_EQ(Save_Response_Body("out", "dtmp", false), 1);
+  Expect_Save_Failed_Box("out");
+  EXPECT_EQ(Read_Bytes("out"), "the good file");
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "platform/code_page.h"
 #include "platform/drive.h"
 #include "platform/game_library.h"
+#include "platform/path_syntax.h"
 #include "platform_target.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_shell.h"
@@ -40,10 +41,27 @@ const std::string Caption_Downloaded_Tail =
 const std::string Text_Game_Starts =
     "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8b\x4e\x93\xae\x82\xb5\x82\xdc\x82\xb7";
 
+// What differs per target: the temporary folder is a real path of the system, written with
+// backslashes and a drive on Windows and with slashes on POSIX.
 const char* const Separator = Platform_Is_Windows ? "\\" : "/";
+
+// A single-byte code page's rule (1252, 1251): every byte is a character of its own. POSIX
+// paths are bytes and step the same way.
+unsigned Single_Byte_Step(const unsigned char*)
+{
+  return 1;
+}
+
+// Both targets' syntaxes, so that every target splits the paths of both.
+const Path_Syntax Windows_Cp932 = {Windows_Is_Separator, Windows_Drive_Prefix_Length,
+                                   Cp932_Character_Length};
+const Path_Syntax Windows_Single_Byte = {Windows_Is_Separator, Windows_Drive_Prefix_Length,
+                                         Single_Byte_Step};
+const Path_Syntax Posix = {Posix_Is_Separator, Posix_Drive_Prefix_Length, Single_Byte_Step};
 
 struct Folder_Case {
   const char* name;
+  const Path_Syntax& syntax;  // the system and code page that wrote the path
   std::string module_path;
   const char* drive;
   std::string folder;
@@ -80,29 +98,37 @@ protected:
 
 TEST(Launcher_Folder, Splits_Drive_And_Folder)
 {
-  const std::vector<Folder_Case> windows = {
-      {"drive_and_directory", "C:\\Games\\Launcher\\x.exe", "C:", "C:\\Games\\Launcher"},
-      {"drive_root_keeps_its_separator", "E:\\x.exe", "E:", "E:\\"},
-      {"network_share", "\\\\server\\share\\dir\\x.exe", "", "\\\\server\\share\\dir"},
-      {"forward_slashes", "C:/a/b/x.exe", "C:", "C:/a/b"},
-      // 表 is 0x95 0x5C: its second byte is no separator.
-      {"double_byte_folder", "C:\\\x95\x5c\\x.exe", "C:", "C:\\\x95\x5c"},
-      {"double_byte_file_name", "C:\\a\\\x95\x5c.exe", "C:", "C:\\a"},
-      {"no_separator", "C:x.exe", "C:", "C:"},
-  };
-  const std::vector<Folder_Case> posix = {
-      {"directory", "/home/u/games/launcher", "", "/home/u/games"},
-      {"root_keeps_its_separator", "/launcher", "", "/"},
-      {"backslash_is_part_of_a_name", "/a\\b/launcher", "", "/a\\b"},
-      {"no_drive_letters", "C:/x/launcher", "", "C:/x"},
+  const Path_Syntax& cp932 = Windows_Cp932;
+  const Path_Syntax& single = Windows_Single_Byte;
+  const Folder_Case cases[] = {
+      // Windows
+      {"drive_and_directory", single, "C:\\Games\\Launcher\\x.exe", "C:", "C:\\Games\\Launcher"},
+      {"drive_root_keeps_its_separator", single, "E:\\x.exe", "E:", "E:\\"},
+      {"network_share", single, "\\\\server\\share\\dir\\x.exe", "", "\\\\server\\share\\dir"},
+      {"forward_slashes", single, "C:/a/b/x.exe", "C:", "C:/a/b"},
+      {"no_separator", single, "C:x.exe", "C:", "C:"},
+      // 表 is 0x95 0x5C in code page 932: its second byte is no separator.
+      {"double_byte_folder", cp932, "C:\\\x95\x5c\\x.exe", "C:", "C:\\\x95\x5c"},
+      {"double_byte_file_name", cp932, "C:\\a\\\x95\x5c.exe", "C:", "C:\\a"},
+      // Café in 1252 and Игры in 1251 end in bytes that open a pair in 932; there they are
+      // letters, and the separator after them ends the folder's name.
+      {"cp1252_folder", single, "C:\\Jeux\\Caf\xe9\\x.exe", "C:", "C:\\Jeux\\Caf\xe9"},
+      {"cp1251_folder", single, "C:\\\xc8\xe3\xf0\xfb\\x.exe", "C:", "C:\\\xc8\xe3\xf0\xfb"},
+      // A lead byte takes the colon after it as its second byte: no drive.
+      {"lead_byte_before_a_colon", cp932, "\x95:\\x.exe", "", "\x95:"},
+      // POSIX
+      {"directory", Posix, "/home/u/games/launcher", "", "/home/u/games"},
+      {"root_keeps_its_separator", Posix, "/launcher", "", "/"},
+      {"backslash_is_part_of_a_name", Posix, "/a\\b/launcher", "", "/a\\b"},
+      {"no_drive_letters", Posix, "C:/x/launcher", "", "C:/x"},
       // 起動 in UTF-8 ends in 0x95, a lead byte of code page 932, right before the separator.
-      {"utf8_folder", "/opt/\xe8\xb5\xb7\xe5\x8b\x95/launcher", "",
+      {"utf8_folder", Posix, "/opt/\xe8\xb5\xb7\xe5\x8b\x95/launcher", "",
        "/opt/\xe8\xb5\xb7\xe5\x8b\x95"},
   };
-  for (const Folder_Case& c : Platform_Is_Windows ? windows : posix) {
+  for (const Folder_Case& c : cases) {
     char drive[Drive_Part_Size] = "?";
     char folder[Folder_Path_Size] = "?";
-    ASSERT_TRUE(Launcher_Folder(c.module_path.c_str(), drive, folder)) << c.name;
+    ASSERT_TRUE(Launcher_Folder(c.module_path.c_str(), c.syntax, drive, folder)) << c.name;
     EXPECT_STREQ(c.drive, drive) << c.name;
     EXPECT_EQ(Escape_Bytes(c.folder), Escape_Bytes(folder)) << c.name;
   }
@@ -113,8 +139,9 @@ TEST(Launcher_Folder, Refuses_A_Directory_Part_Wider_Than_Its_Text)
   char drive[Drive_Part_Size];
   char folder[Folder_Path_Size];
   const std::string longest = std::string("/") + std::string(254, 'a') + "/";  // 256 bytes
-  EXPECT_TRUE(Launcher_Folder((longest.substr(1) + "x").c_str(), drive, folder));
-  EXPECT_FALSE(Launcher_Folder((longest + "x").c_str(), drive, folder));
+  EXPECT_TRUE(Launcher_Folder((longest.substr(1) + "x").c_str(), System_Path_Syntax, drive,
+                              folder));
+  EXPECT_FALSE(Launcher_Folder((longest + "x").c_str(), System_Path_Syntax, drive, folder));
   EXPECT_STREQ("", folder);
 }
 

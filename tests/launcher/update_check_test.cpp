@@ -11,7 +11,7 @@
 
 #include "launcher/update_server.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_server.h"
+#include "tests/support/launcher/scripted_update_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -50,13 +50,13 @@ private:
   const char* saved_host_ = nullptr;
 };
 
-void Serve(Scripted_Server* server, const std::string& body)
+void Serve(Scripted_Update_Server* server, const std::string& body)
 {
   server->Reply(Answer(Ok_Response(body)));
 }
 
 // The file names requested from the download folder, in order, the list's first.
-std::vector<std::string> Requested(Scripted_Server* server)
+std::vector<std::string> Requested(Scripted_Update_Server* server)
 {
   const std::string prefix = std::string("GET ") + Download_Directory;
   std::vector<std::string> names;
@@ -80,6 +80,17 @@ int Check()
   return downloaded;
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& folder)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void Expect_Question(const Shown_Box& box)
 {
   EXPECT_EQ(nullptr, box.owner);
@@ -100,7 +111,7 @@ void Expect_Save_Failure(const Shown_Box& box, const std::string& name)
 
 TEST_F(Update_Check, Without_A_Manifest_Every_Listed_File_Is_Fetched_After_One_Question)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("readme.txt", "already here");
   Serve(&server, "data/\nreadme.txt\t0\tr1\ndata/map.dat\t1\tm1\n");
   Serve(&server, "line one\nline two\n");
@@ -125,7 +136,7 @@ TEST_F(Update_Check, A_List_With_Nothing_New_Asks_Nothing_And_Leaves_The_Manifes
   const std::string manifest = "1\na.dat\nv1\n";
   const char* lists[] = {"", "new/\na.dat\t0\tv1\n"};
   for (const char* list : lists) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Write_Bytes("modified.txt", manifest);
     Write_Bytes("a.dat", "x");
     Serve(&server, list);
@@ -141,7 +152,7 @@ TEST_F(Update_Check, A_List_With_Nothing_New_Asks_Nothing_And_Leaves_The_Manifes
 
 TEST_F(Update_Check, A_Deleted_File_With_A_Matching_Record_Is_Fetched_Again)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("modified.txt", "1\r\na.dat\r\nv1\r\n");
   Serve(&server, "a.dat\t1\tv1\n");
   Serve(&server, "body");
@@ -157,7 +168,7 @@ TEST_F(Update_Check, Any_Answer_But_Yes_Ends_The_Check_With_Nothing_Written)
 {
   const int answers[] = {Box_Answer_No, Box_Answer_Failed, Box_Answer_Ok};
   for (int answer : answers) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Dialogs_Reset();
     Dialogs_Answer({answer});
     fs::remove_all("before");
@@ -176,7 +187,7 @@ TEST_F(Update_Check, Any_Answer_But_Yes_Ends_The_Check_With_Nothing_Written)
 
 TEST_F(Update_Check, A_Failed_File_Is_Recorded_As_Failure_And_Fetched_On_The_Next_Run)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("c.dat", "kept");
   Serve(&server, "a.dat\t0\tv1\nb.dat\t0\tv1\nc.dat\t0\tv1\nd.dat\t0\tv1\n");
   Serve(&server, "a");
@@ -194,7 +205,7 @@ TEST_F(Update_Check, A_Failed_File_Is_Recorded_As_Failure_And_Fetched_On_The_Nex
   EXPECT_EQ("kept", Read_Bytes("c.dat"));  // no copy after a failed request
   EXPECT_EQ("d", Read_Bytes("d.dat"));
 
-  Scripted_Server next_run;
+  Scripted_Update_Server next_run;
   Serve(&next_run, "a.dat\t0\tv1\nb.dat\t0\tv1\nc.dat\t0\tv1\nd.dat\t0\tv1\n");
   Serve(&next_run, "b");
   Serve(&next_run, "c");
@@ -221,7 +232,7 @@ TEST_F(Update_Check, A_List_That_Is_Not_Fetched_Ends_The_Check)
       {"connection reset", Reset_After("")},
   };
   for (const auto& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Write_Bytes("modified.txt", manifest);
     // A list from an earlier run is not read again.
     Write_Bytes("filelist.txt", "b.dat\t0\tv1\n");
@@ -237,7 +248,7 @@ TEST_F(Update_Check, A_List_That_Is_Not_Fetched_Ends_The_Check)
 
 TEST_F(Update_Check, A_List_That_Cannot_Be_Saved_Ends_The_Check)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   fs::create_directory("filelist.txt");
   Serve(&server, "a.dat\t0\tv1\n");
 
@@ -263,7 +274,7 @@ TEST_F(Update_Check, The_Count_Line_Goes_On_As_It_Was_Read)
        "1\r\na\r\nv2\r\n"},
   };
   for (const auto& c : cases) {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Write_Bytes("modified.txt", c.manifest);
     Write_Bytes("a", "x");
     Write_Bytes("b", "x");
@@ -279,7 +290,7 @@ TEST_F(Update_Check, The_Count_Line_Goes_On_As_It_Was_Read)
 
 TEST_F(Update_Check, A_Listed_Failure_Version_Matches_A_Recorded_One)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Write_Bytes("modified.txt", "1\r\na.dat\r\nfailure\r\n");
   Write_Bytes("a.dat", "x");
   Serve(&server, "a.dat\t0\tfailure\n");
@@ -291,7 +302,7 @@ TEST_F(Update_Check, A_Listed_Failure_Version_Matches_A_Recorded_One)
 
 TEST_F(Update_Check, A_Path_Listed_Twice_Is_Fetched_Twice_And_Keeps_The_Second_Version)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server, "a.dat\t0\tv1\na.dat\t0\tv2\n");
   Serve(&server, "first");
   Serve(&server, "second");
@@ -324,7 +335,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
       "C:brenmoor-drive-folder/\n"
       "inner/../../brenmoor-up-folder/\n";
   {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Serve(&server, hostile);
 
     EXPECT_EQ(0, Check());
@@ -334,7 +345,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
     EXPECT_FALSE(File_Exists("modified.txt"));
   }
   {
-    Scripted_Server server;
+    Scripted_Update_Server server;
     Serve(&server, hostile + "good.dat\t0\tv1\n");
     Serve(&server, "good");
     Dialogs_Answer({Box_Answer_Yes});
@@ -360,7 +371,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
 
 TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_Name)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server,
         "data/\ndata/sub/\ndata/sub/map.dat\t1\tm1\n"
         "outer/inner/\nouter/inner/f.dat\t0\tv1\n"
@@ -392,7 +403,7 @@ TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_
 
 TEST_F(Update_Check, Every_Transfer_Mode_But_Zero_Is_Binary)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   const std::string body = "a\nb\r\nc\x1a" "d";
   Serve(&server, "t.txt\t0\tv\nb1.dat\t1\tv\nb2.dat\t2\tv\nbm.dat\t-1\tv\n");
   for (int i = 0; i < 4; ++i) {
@@ -410,7 +421,7 @@ TEST_F(Update_Check, Every_Transfer_Mode_But_Zero_Is_Binary)
 
 TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folders)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   Serve(&server, "folder/\r\na.dat\t0\tv1\r\n");
   Serve(&server, "a");
   Dialogs_Answer({Box_Answer_Yes});
@@ -423,7 +434,7 @@ TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folder
 
 TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
 {
-  Scripted_Server server;
+  Scripted_Update_Server server;
   // The first piece holds no three fields; the rest of the line is a file line of its own.
   Serve(&server, std::string(255, 'x') + "b.dat\t0\tv1\n");
   Serve(&server, "b");
@@ -433,4 +444,73 @@ TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
 
   const std::vector<std::string> names = {"filelist_v1.txt", "b.dat"};
   EXPECT_EQ(names, Requested(&server));
+}
+
+TEST_F(Update_Check, Paths_That_Name_A_Device_Are_Ignored)
+{
+  // Under Wine these would open devices; on Windows COM1 and LPT1 would open ports.
+  const std::string manifest = "1\r\nkeep.dat\r\nv1\r\n";
+  Write_Bytes("modified.txt", manifest);
+  Write_Bytes("keep.dat", "old keep");
+  fs::create_directory("a");
+  Scripted_Update_Server server;
+  Serve(&server,
+        "NUL\t0\tv1\nAUX\t1\tv1\na/NUL\t0\tv1\nCON\t0\tv1\ncon.txt\t0\tv1\nCONOUT$\t0\tv1\n"
+        "conin$\t0\tv1\nCOM1\t1\tv1\nlpt1.dat\t1\tv1\nprn. \t0\tv1\nnul/\na/Com9 /\n"
+        "good.dat\t0\tv1\n");
+  Serve(&server, "good");
+  Dialogs_Answer({Box_Answer_Yes});
+
+  EXPECT_EQ(1, Check());
+
+  const std::vector<std::string> names = {"filelist_v1.txt", "good.dat"};
+  EXPECT_EQ(names, Requested(&server));
+  EXPECT_EQ(1u, Dialogs_Shown().size());
+  EXPECT_EQ("2\r\nkeep.dat\r\nv1\r\ngood.dat\r\nv1\r\n", Read_Bytes("modified.txt"));
+  EXPECT_EQ("old keep", Read_Bytes("keep.dat"));
+  const std::vector<std::string> left = {"a", "filelist.txt", "good.dat", "keep.dat",
+                                         "modified.txt"};
+  EXPECT_EQ(left, Entries("."));
+  EXPECT_TRUE(Entries("a").empty());
+}
+
+TEST_F(Update_Check, Listed_Names_Of_The_Launchers_Temporaries_Are_Ignored)
+{
+  // A listed file of such a name would be overwritten or removed by the launcher, a listed
+  // folder would stop the temporary from being written; in a folder of their own the raw
+  // responses' and the manifest's names are ordinary names.
+  const std::string list =
+      "data/\n"
+      "listtmp\t0\tv1\nlisttmp/\n"
+      "DTMP\t1\tv1\ndtmp /\n"
+      "modified.new\t0\tv1\nModified.New/\n"
+      "~update.new\t0\tv1\n~update.new/\n"
+      "data/~Update.New.\t0\tv1\ndata/~update.new/\n"
+      "top.dat\t0\tv2\ndata/in.dat\t1\tv1\ndata/dtmp\t0\tv1\ndata/modified.new\t1\tv1\n"
+      "data/listtmp/\n";
+  Write_Bytes("modified.txt", "1\r\ntop.dat\r\nv1\r\n");
+  Write_Bytes("top.dat", "old top");
+  Scripted_Update_Server server;
+  Serve(&server, list);
+  for (const char* body : {"top", "in", "sub dtmp", "sub manifest"}) {
+    Serve(&server, body);
+  }
+  Dialogs_Answer({Box_Answer_Yes});
+
+  EXPECT_EQ(4, Check());
+
+  const std::vector<std::string> names = {"filelist_v1.txt", "top.dat", "in.dat", "dtmp",
+                                          "modified.new"};
+  EXPECT_EQ(names, Requested(&server));
+  EXPECT_EQ(1u, Dialogs_Shown().size());
+  EXPECT_EQ("4\r\ntop.dat\r\nv2\r\ndata/in.dat\r\nv1\r\ndata/dtmp\r\nv1\r\n"
+            "data/modified.new\r\nv1\r\n",
+            Read_Bytes("modified.txt"));
+  EXPECT_EQ("top", Read_Bytes("top.dat"));
+  EXPECT_EQ("sub dtmp", Read_Bytes("data/dtmp"));
+  EXPECT_EQ("sub manifest", Read_Bytes("data/modified.new"));
+  const std::vector<std::string> top = {"data", "filelist.txt", "modified.txt", "top.dat"};
+  EXPECT_EQ(top, Entries("."));
+  const std::vector<std::string> data = {"dtmp", "in.dat", "listtmp", "modified.new"};
+  EXPECT_EQ(data, Entries("data"));
 }

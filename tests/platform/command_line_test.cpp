@@ -98,12 +98,35 @@ TEST(Split_Arguments, Follows_The_Windows_Rules)
 
 TEST(Split_Arguments, Reports_Storage_Or_Capacity_That_Is_Too_Small)
 {
-  char storage[4];
-  char* argv[2];
-  EXPECT_EQ(-1, Split_Arguments("abcd", storage, sizeof storage, argv, 2));
-  EXPECT_EQ(1, Split_Arguments("abc", storage, sizeof storage, argv, 2));
-  EXPECT_EQ(-1, Split_Arguments("a b c", storage, sizeof storage, argv, 2));
-  EXPECT_EQ(-1, Split_Arguments("a", storage, 0, argv, 2));
+  const struct {
+    const char* arguments;
+    size_t size;
+    int capacity;
+    int count;
+  } cases[] = {
+      {"abcd", 4, 2, -1},
+      {"abc", 4, 2, 1},
+      {"a b c", 4, 2, -1},
+      {"a", 0, 2, -1},
+      {"\"\"", 0, 2, -1},
+      {"\"\"", 1, 2, 1},
+      // Empty arguments write only their NUL: each needs its byte as much as any other.
+      {"a \"\"", 3, 2, 2},
+      {"a \"\"", 2, 2, -1},
+      {"a \"\" \"\" \"\"", 2, 4, -1},
+      {"\"\" \"\"", 1, 2, -1},
+  };
+  // The storage is followed by guard bytes that a split must never touch.
+  const char Guard = '#';
+  const size_t Guard_Size = 8;
+  for (const auto& c : cases) {
+    std::string storage(c.size + Guard_Size, Guard);
+    char* argv[4];
+    EXPECT_EQ(c.count, Split_Arguments(c.arguments, &storage[0], c.size, argv, c.capacity))
+        << c.arguments << " into " << c.size << " bytes";
+    EXPECT_EQ(std::string(Guard_Size, Guard), storage.substr(c.size))
+        << c.arguments << " into " << c.size << " bytes";
+  }
 }
 
 TEST(Quote_Arguments, Gives_Back_The_Same_Arguments_Through_The_Tail_And_The_Split)

@@ -187,10 +187,16 @@ TEST_F(Files, Print_Formats_Into_The_File_And_Refuses_To_Cut)
   File_Stream stream;
   ASSERT_TRUE(File_Open(&stream, "out.txt", "w"));
   EXPECT_TRUE(File_Print(&stream, "%d\n", 42));
+  EXPECT_TRUE(File_Close(&stream));
+  EXPECT_EQ("42\\r\\n", Escape_Bytes(Read_Bytes("out.txt"))) << "a text-mode line ends in CR LF";
+
+  // A text that does not fit is not written cut: none of it reaches the file, and the stream
+  // reports the failure when it is closed.
+  ASSERT_TRUE(File_Open(&stream, "out.txt", "w"));
   std::string huge(2000, 'x');
   EXPECT_FALSE(File_Print(&stream, "%s", huge.c_str()));
   EXPECT_FALSE(File_Close(&stream));
-
+  EXPECT_EQ("", Escape_Bytes(Read_Bytes("out.txt")));
 }
 
 TEST_F(Files, Opening_Fails_For_A_Missing_File_A_Folder_A_Missing_Folder_Or_An_Unknown_Mode)
@@ -252,7 +258,7 @@ TEST_F(Files, Replace_Puts_A_New_File_In_Place_Of_An_Old_One)
 {
   Write_Bytes("target.txt", "old");
   Write_Bytes("target.new", "new");
-  EXPECT_TRUE(Raw_Replace("target.new", "target.txt"));
+  EXPECT_TRUE(File_Replace("target.new", "target.txt"));
   EXPECT_EQ("new", Read_Bytes("target.txt"));
   EXPECT_FALSE(File_Exists("target.new"));
 }

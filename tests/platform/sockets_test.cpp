@@ -75,9 +75,29 @@ TEST_F(Sockets_Test, SilentPeerTimesOutWith10060)
   const int port = Listen();
   const Socket_Handle client = Open();
   ASSERT_TRUE(Socket_Connect(client, Loopback("127.0.0.1"), port, 2000));
+  ASSERT_TRUE(Socket_Set_Timeouts(client, 2000, 100));
   char byte;
-  EXPECT_EQ(Socket_Receive(client, &byte, 1, 100), -1);
+  EXPECT_EQ(Socket_Receive(client, &byte, 1), -1);
   EXPECT_EQ(Socket_Last_Error(), Socket_Error_Timed_Out);
+}
+
+TEST_F(Sockets_Test, TimeOutsSetOnceHoldForEveryLaterCall)
+{
+  const int port = Listen();
+  const Socket_Handle client = Open();
+  // Set before the connection, as the client does, and never again.
+  ASSERT_TRUE(Socket_Set_Timeouts(client, 2000, 200));
+  ASSERT_TRUE(Socket_Connect(client, Loopback("127.0.0.1"), port, 2000));
+  const Socket_Handle server = Socket_Accept(Listener(), 2000);
+  ASSERT_NE(server, Socket_None);
+  ASSERT_TRUE(Socket_Set_Timeouts(server, 2000, 2000));
+  EXPECT_EQ(Socket_Send(server, "ab", 2), 2);
+  char bytes[2];
+  EXPECT_EQ(Socket_Receive(client, bytes, 1), 1);
+  EXPECT_EQ(Socket_Receive(client, bytes, 1), 1);
+  EXPECT_EQ(Socket_Receive(client, bytes, 1), -1);
+  EXPECT_EQ(Socket_Last_Error(), Socket_Error_Timed_Out);
+  Socket_Close(server);
 }
 
 TEST_F(Sockets_Test, ConnectToAFullQueueTimesOutWith10060)
@@ -107,8 +127,9 @@ TEST_F(Sockets_Test, ResetPeerIs10054)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Socket_Close_Reset(server);
   });
+  ASSERT_TRUE(Socket_Set_Timeouts(client, 2000, 2000));
   char byte;
-  EXPECT_EQ(Socket_Receive(client, &byte, 1, 2000), -1);
+  EXPECT_EQ(Socket_Receive(client, &byte, 1), -1);
   EXPECT_EQ(Socket_Last_Error(), Socket_Error_Reset);
   peer.join();
 }

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/update_server.h"
-
 namespace {
 
 // How often the serving thread looks whether it should stop.
@@ -45,7 +43,7 @@ std::string Read_Request(Socket_Handle connection, bool read_once)
   std::string request;
   char buffer[4096];
   while (!Request_Whole(request) && !(read_once && !request.empty())) {
-    const long got = Socket_Receive(connection, buffer, sizeof buffer, Request_Quiet_Ms);
+    const long got = Socket_Receive(connection, buffer, sizeof buffer);
     if (got <= 0) {
       break;
     }
@@ -57,7 +55,7 @@ std::string Read_Request(Socket_Handle connection, bool read_once)
 bool Send_All(Socket_Handle connection, const char* data, size_t n)
 {
   while (n > 0) {
-    const long sent = Socket_Send(connection, data, n, Send_Timeout_Ms);
+    const long sent = Socket_Send(connection, data, n);
     if (sent <= 0) {
       return false;
     }
@@ -69,8 +67,12 @@ bool Send_All(Socket_Handle connection, const char* data, size_t n)
 
 bool Play(Socket_Handle connection, const Scripted_Reply& reply)
 {
+  const size_t lead = reply.lead_size < reply.bytes.size() ? reply.lead_size : reply.bytes.size();
+  if (!Send_All(connection, reply.bytes.data(), lead)) {
+    return false;
+  }
   const size_t piece = reply.piece_size > 0 ? reply.piece_size : reply.bytes.size();
-  for (size_t at = 0; at < reply.bytes.size(); at += piece) {
+  for (size_t at = lead; at < reply.bytes.size(); at += piece) {
     if (reply.pause_ms > 0) {
       Sleep_Ms(reply.pause_ms);
     }
@@ -80,6 +82,14 @@ bool Play(Socket_Handle connection, const Scripted_Reply& reply)
     }
   }
   return true;
+}
+
+// Until the client goes away (its close with unread bytes is a reset) or the server stops.
+void Send_Endless(Socket_Handle connection, const std::string& repeated,
+                  const std::atomic<bool>& stopping)
+{
+  while (!stopping && Send_All(connection, repeated.data(), repeated.size())) {
+  }
 }
 
 }  // namespace
@@ -126,14 +136,37 @@ Scripted_Reply Trickle(const std::string& bytes, size_t piece_size, int pause_ms
   return reply;
 }
 
+Scripted_Reply Endless(const std::string& bytes, const std::string& repeated)
+{
+  Scripted_Reply reply = Answer(bytes);
+  reply.end = Reply_End::Endless;
+  reply.repeated = repeated;
+  return reply;
+}
+
+Scripted_Reply Trickle_After(const std::string& head, const std::string& body, int pause_ms)
+{
+  Scripted_Reply reply = Trickle(head + body, 1, pause_ms);
+  reply.lead_size = head.size();
+  return reply;
+}
+
 std::string Ok_Response(const std::string& body)
 {
   return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+std::string Declared_Response(const std::vector<std::string>& lengths, const std::string& body)
+{
+  std::string response = "HTTP/1.1 200 OK\r\n";
+  for (const std::string& length : lengths) {
+    response += "Content-Length: " + length + "\r\n";
+  }
+  return response + "\r\n" + body;
+}
+
 Scripted_Server::Scripted_Server()
 {
-  previous_port_ = Update_Server_Port;
   if (!Sockets_Start()) {
     ADD_FAILURE() << "the scripted server could not start sockets";
     return;
@@ -144,7 +177,6 @@ Scripted_Server::Scripted_Server()
     Sockets_End();
     return;
   }
-  Update_Server_Port = port_;
   thread_ = std::thread(&Scripted_Server::Serve, this);
 }
 
@@ -158,7 +190,6 @@ Scripted_Server::~Scripted_Server()
     Socket_Close(listener_);
     Sockets_End();
   }
-  Update_Server_Port = previous_port_;
 }
 
 void Scripted_Server::Reply(const Scripted_Reply& reply)
@@ -231,6 +262,7 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
 {
   Scripted_Reply reply;
   const bool scripted = Next_Reply(&reply);
+  Socket_Set_Timeouts(connection, Send_Timeout_Ms, Request_Quiet_Ms);
   const std::string request = scripted ? Read_Request(connection, reply.read_once) : std::string();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -248,10 +280,14 @@ void Scripted_Server::Serve_Connection(Socket_Handle connection)
     Socket_Close_Reset(connection);
     return;
   }
+  if (reply.end == Reply_End::Endless) {
+    Send_Endless(connection, reply.repeated, stopping_);
+  }
   if (reply.end == Reply_End::Stall) {
+    Socket_Set_Timeouts(connection, Send_Timeout_Ms, Poll_Ms);
     char buffer[1024];
     while (!stopping_) {
-      const long got = Socket_Receive(connection, buffer, sizeof buffer, Poll_Ms);
+      const long got = Socket_Receive(connection, buffer, sizeof buffer);
       if (got == 0 || (got < 0 && Socket_Last_Error() != Socket_Error_Timed_Out)) {
         break;
       }

@@ -1,7 +1,6 @@
 // Temporary folders for tests, through the standard library's file system.
 #include "tests/support/temp_folder.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,11 +12,16 @@ namespace fs = std::filesystem;
 
 void Temp_Folder_Test::SetUp()
 {
+  Enter_Fresh_Folder(fs::temp_directory_path().string());
+}
+
+void Temp_Folder_Test::Enter_Fresh_Folder(const std::string& parent)
+{
   previous_ = fs::current_path().string();
   std::random_device seed;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() /
+    fs::path candidate = fs::path(parent) /
                          ("brenmoor-" + std::string(info->name()).substr(0, 40) + "-" +
                           std::to_string(seed() % 1000000));
     std::error_code error;
@@ -62,23 +66,4 @@ const char* Full_Disk_Path()
   const char* path = Platform_Is_Windows ? "Z:\\dev\\full" : "/dev/full";
   std::ofstream probe(path, std::ios::binary);
   return probe.is_open() ? path : nullptr;
-}
-
-std::string Escape_Bytes(const std::string& bytes)
-{
-  std::string shown;
-  for (unsigned char byte : bytes) {
-    if (byte == '\r') {
-      shown += "\\r";
-    } else if (byte == '\n') {
-      shown += "\\n";
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02x", byte);
-      shown += hex;
-    } else {
-      shown += static_cast<char>(byte);
-    }
-  }
-  return shown;
 }

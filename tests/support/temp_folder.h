@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+// The files read back are compared escaped, so that a failure shows the bytes.
+#include "platform/recording/escaped_bytes.h"
+
 class Temp_Folder_Test : public ::testing::Test {
 protected:
+  // In the system's temporary folder.
   void SetUp() override;
   void TearDown() override;
+  // What SetUp does, under `parent`: a fresh folder there becomes current.
+  void Enter_Fresh_Folder(const std::string& parent);
   // The folder's absolute path, without a closing separator.
   const std::string& Folder() const { return folder_; }
 
@@ -26,6 +32,3 @@ bool File_Exists(const std::string& path);
 // A file whose every write fails as on a full disk: Linux's /dev/full, reached under Wine through
 // the drive Z:, which maps the Unix root. nullptr where it cannot be opened.
 const char* Full_Disk_Path();
-
-// Shows bytes with control characters escaped, so a failing comparison says what differs.
-std::string Escape_Bytes(const std::string& bytes);

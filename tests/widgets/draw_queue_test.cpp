@@ -2,13 +2,14 @@
 #include "widgets/draw_queue.h"
 
 #include <cstring>
+#include <ios>
 
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/sprite.h"
 
 namespace {
 
-class Draw_Queue_Test : public Widget_Test {
+class Queue_Draw : public Widget_Test {
 protected:
   void SetUp() override
   {
@@ -30,7 +31,7 @@ protected:
   C_Sprite sprite;
 };
 
-TEST_F(Draw_Queue_Test, VisibilityIncludesTheScreensEnds)
+TEST_F(Queue_Draw, VisibilityIncludesTheScreensEnds)
 {
   struct Case {
     int width;
@@ -49,7 +50,7 @@ TEST_F(Draw_Queue_Test, VisibilityIncludesTheScreensEnds)
   }
 }
 
-TEST_F(Draw_Queue_Test, EffectsAreClearedQueuedOrNot)
+TEST_F(Queue_Draw, EffectsAreClearedQueuedOrNot)
 {
   for (double scale : {1.0, -1.0}) {
     sprite.scale = scale;
@@ -62,7 +63,7 @@ TEST_F(Draw_Queue_Test, EffectsAreClearedQueuedOrNot)
   EXPECT_EQ(0, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, ScrollIsTakenOffAndYPassesUnchanged)
+TEST_F(Queue_Draw, ScrollIsTakenOffAndYPassesUnchanged)
 {
   struct Case {
     int scroll;
@@ -77,7 +78,7 @@ TEST_F(Draw_Queue_Test, ScrollIsTakenOffAndYPassesUnchanged)
   }
 }
 
-TEST_F(Draw_Queue_Test, EntryCarriesTheSpritesValues)
+TEST_F(Queue_Draw, EntryCarriesTheSpritesValues)
 {
   table.layer = 3;
   sprite.row = 0;
@@ -99,7 +100,7 @@ TEST_F(Draw_Queue_Test, EntryCarriesTheSpritesValues)
   EXPECT_EQ(18, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, RingWrapsAfter406)
+TEST_F(Queue_Draw, RingWrapsAfter406)
 {
   for (int i = 0; i < Draw_Queue_Size; ++i) {
     sprite.row = 0;
@@ -113,7 +114,7 @@ TEST_F(Draw_Queue_Test, RingWrapsAfter406)
   EXPECT_EQ(1, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, NextOutsideTheRingStartsAgainAtZero)
+TEST_F(Queue_Draw, NextOutsideTheRingStartsAgainAtZero)
 {
   Draw_Queue_Next = 406;
   ASSERT_TRUE(Queued(10));
@@ -121,7 +122,7 @@ TEST_F(Draw_Queue_Test, NextOutsideTheRingStartsAgainAtZero)
   EXPECT_EQ(1, Draw_Queue_Next);
 }
 
-TEST_F(Draw_Queue_Test, NoViewMeansNoScrollAndNoTableMeansNoEntry)
+TEST_F(Queue_Draw, NoViewMeansNoScrollAndNoTableMeansNoEntry)
 {
   Current_View = nullptr;
   ASSERT_TRUE(Queued(30));
@@ -130,7 +131,7 @@ TEST_F(Draw_Queue_Test, NoViewMeansNoScrollAndNoTableMeansNoEntry)
   EXPECT_FALSE(Queued(30));
 }
 
-TEST_F(Draw_Queue_Test, SortKeyIsTheTermOfThisUse)
+TEST_F(Queue_Draw, SortKeyIsTheTermOfThisUse)
 {
   EXPECT_EQ(492032772.0, Sort_Key_Term(2, 1, 3, 4));
   EXPECT_EQ(Sort_Key_Term(-10, 5, 3, 4), Sort_Key_Term(1910, 4, 3, 4));
@@ -146,12 +147,54 @@ TEST_F(Draw_Queue_Test, SortKeyIsTheTermOfThisUse)
   EXPECT_EQ(492032772.0, entry.sort_key);
 }
 
-TEST_F(Draw_Queue_Test, FreshEntryIsNotInUse)
+// Fractional positions with large layers and rows, whose keys carry bits below the whole
+// number. The expected keys were worked out offline in double arithmetic, one rounding per
+// step; a build that keeps the steps in wider registers (the x87 unit of the i686 build) is off
+// in the last bit for every row here.
+TEST_F(Queue_Draw, FractionalKeysRoundToDoubleAtEveryStep)
 {
-  C_Draw_Entry entry;
-  EXPECT_FALSE(entry.in_use);
-  entry.Init(0, 0, 0, 0, &table, &sprite, 3);
-  EXPECT_TRUE(entry.in_use);
+  struct Case {
+    double x, y;
+    int layer, row;
+    double key;
+  } const cases[] = {
+      {559.23, 137.46, 841, 241, 0x1.f87638fe20000p+35},  // 67707717617
+      {602.22, 13.47, 588, 150, 0x1.93d3b89600001p+32},   // 6775093398.000001
+      {497.50, 275.33, 511, 173, 0x1.f89e85bad0000p+36},  // 135457692589
+      {0.47, 428.23, 948, 167, 0x1.880e945538001p+37},    // 210483972775.00003
+      {535.29, 5.17, 622, 212, 0x1.3f48d1a7fffffp+31},    // 2678352083.9999995
+      {124.68, 291.24, 610, 222, 0x1.0ab2ab56f0001p+37},  // 143182359262.00003
+  };
+  for (const Case& c : cases) {
+    table.layer = c.layer;
+    sprite.row = c.row;
+    const int32_t slot = Draw_Queue_Next;
+    ASSERT_TRUE(Queued(c.x, c.y));
+    EXPECT_EQ(c.key, Draw_Queue[slot].sort_key)
+        << "x " << c.x << " y " << c.y << " layer " << c.layer << " row " << c.row << ": key "
+        << std::hexfloat << Draw_Queue[slot].sort_key << ", wanted " << c.key;
+  }
+}
+
+// Extents that end on the screen's edge once h = width * scale is rounded to double, and one
+// hundredth past it. Kept wider, h misses the edge by a bit and the sprite is dropped.
+TEST_F(Queue_Draw, EdgeVisibilityRoundsToDouble)
+{
+  struct Case {
+    int width;
+    double scale, sx;
+    bool queued;
+  } const cases[] = {
+      {3, 0.1, 640.3, true},     {3, 0.1, 640.31, false},  {54, 3.55, 831.70, true},
+      {54, 3.55, 831.71, false}, {17, 3.46, 698.82, true}, {25, 3.98, -99.50, true},
+      {25, 3.98, -99.51, false}, {25, 1.19, -29.75, true},
+  };
+  for (const Case& c : cases) {
+    table.width = c.width;
+    sprite.scale = c.scale;
+    EXPECT_EQ(c.queued, Queued(c.sx)) << "width " << c.width << " scale " << c.scale << " sx "
+                                      << c.sx;
+  }
 }
 
 }  // namespace

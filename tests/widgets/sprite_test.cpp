@@ -9,18 +9,19 @@
 
 namespace {
 
-struct Row_Spec {
+// A row of the test's animation table, as Use_Rows writes it into a C_Anim_Row.
+struct Table_Row {
   int duration;
   const char* name;
 };
 
 class Sprite : public Widget_Test {
 protected:
-  void Use_Rows(std::initializer_list<Row_Spec> rows, const char* anim_name = "")
+  void Use_Rows(std::initializer_list<Table_Row> rows, const char* anim_name = "")
   {
     memset(&table, 0, sizeof table);
     int count = 0;
-    for (const Row_Spec& row : rows) {
+    for (const Table_Row& row : rows) {
       table.rows[count].duration = row.duration;
       snprintf(table.rows[count].name, sizeof table.rows[count].name, "%s", row.name);
       ++count;

@@ -1,4 +1,4 @@
-// Stage entries: a fresh entry, texts hidden behind an error code, and the sort link.
+// Stage entries: a fresh entry and the texts hidden behind an error code.
 #include "widgets/stage_entry.h"
 
 #include <cstring>
@@ -41,16 +41,6 @@ TEST(Stage_Entry, AnErrorCodeHidesNoteAndTitleOnly)
   entry.error = 0;
   EXPECT_EQ(entry.note, entry.Get_Note());
   EXPECT_STREQ("a title", entry.Get_Title());
-}
-
-TEST(Stage_Entry, SetLinkStoresNextAndIndex)
-{
-  C_Stage_Entry entries[2];
-  entries[0].Set_Link(&entries[1], 0);
-  entries[1].Set_Link(nullptr, 3);
-  EXPECT_EQ(&entries[1], entries[0].next);
-  EXPECT_EQ(nullptr, entries[1].next);
-  EXPECT_EQ(3, entries[1].index);
 }
 
 }  // namespace

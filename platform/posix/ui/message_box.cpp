@@ -9,6 +9,7 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include "platform/posix/write_all.h"
 #include "platform/terminal_text.h"
 
 namespace {
@@ -45,21 +46,9 @@ void To_Utf8(const char* text, char* utf8)
   iconv_close(converter);
 }
 
-bool Write_All(int tty, const char* text)
+bool Write_Text(int tty, const char* text)
 {
-  size_t left = strlen(text);
-  while (left > 0) {
-    const ssize_t put = write(tty, text, left);
-    if (put < 0 && errno == EINTR) {
-      continue;
-    }
-    if (put <= 0) {
-      return false;
-    }
-    text += put;
-    left -= static_cast<size_t>(put);
-  }
-  return true;
+  return Write_All(tty, text, strlen(text));
 }
 
 // The first byte of the answered line; -1 at the end of input.
@@ -88,7 +77,7 @@ int Ask(int tty, bool yes_no)
 {
   const char* prompt = yes_no ? "(y/n) " : "[Enter] ";
   for (;;) {
-    if (!Write_All(tty, prompt)) {
+    if (!Write_Text(tty, prompt)) {
       return Box_Answer_Failed;
     }
     const int answer = Read_Answer(tty);
@@ -122,8 +111,8 @@ int Message_Box(Window_Handle, const char* text, const char* caption, unsigned s
   Mask_Control_Characters(utf8_text);
   Mask_Control_Characters(utf8_caption);
   int answer = Box_Answer_Failed;
-  if (Write_All(tty, "\n[") && Write_All(tty, utf8_caption) && Write_All(tty, "]\n") &&
-      Write_All(tty, utf8_text) && Write_All(tty, "\n")) {
+  if (Write_Text(tty, "\n[") && Write_Text(tty, utf8_caption) && Write_Text(tty, "]\n") &&
+      Write_Text(tty, utf8_text) && Write_Text(tty, "\n")) {
     answer = Ask(tty, (style & 0xF) == Box_Style_Yes_No);
   }
   close(tty);

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Graphs_Test : public ::testing::Test {
+class Graphs : public ::testing::Test {
 protected:
   void SetUp() override { Reset_Graphics(); }
   void TearDown() override { Reset_Graphics(); }
@@ -31,7 +31,7 @@ int Count(int graph, Colour colour)
   return count;
 }
 
-TEST_F(Graphs_Test, PackRgbGivesMarkedRedGreenBlueBytesAndClampsEachChannel)
+TEST_F(Graphs, PackRgbGivesMarkedRedGreenBlueBytesAndClampsEachChannel)
 {
   EXPECT_EQ(0xFFFFFF00u, Pack_Rgb(255, 255, 0));
   EXPECT_EQ(0xFF777777u, Pack_Rgb(119, 119, 119));
@@ -39,7 +39,7 @@ TEST_F(Graphs_Test, PackRgbGivesMarkedRedGreenBlueBytesAndClampsEachChannel)
   EXPECT_EQ(0xFFFF0080u, Pack_Rgb(300, -5, 128));
 }
 
-TEST_F(Graphs_Test, ScreenIsA640By480BlackGraphicAndTheFirstTarget)
+TEST_F(Graphs, ScreenIsA640By480BlackGraphicAndTheFirstTarget)
 {
   const Surface* screen = Find_Graph(Screen_Graph);
   ASSERT_NE(nullptr, screen);
@@ -49,7 +49,7 @@ TEST_F(Graphs_Test, ScreenIsA640By480BlackGraphicAndTheFirstTarget)
   EXPECT_EQ(Screen_Graph, Get_Draw_Target());
 }
 
-TEST_F(Graphs_Test, OffscreenGraphicsAreNewBlackSurfacesOfTheirSize)
+TEST_F(Graphs, OffscreenGraphicsAreNewBlackSurfacesOfTheirSize)
 {
   int first = New_Offscreen(189, 76, 0);
   int second = New_Offscreen(3, 2, 1);
@@ -62,7 +62,7 @@ TEST_F(Graphs_Test, OffscreenGraphicsAreNewBlackSurfacesOfTheirSize)
   EXPECT_EQ(6, Count(second, 0));
 }
 
-TEST_F(Graphs_Test, NoOffscreenForSizesItCannotHave)
+TEST_F(Graphs, NoOffscreenForSizesItCannotHave)
 {
   const int sizes[][2] = {{0, 10}, {10, 0}, {-1, 10}, {10, -76}, {Max_Graph_Side + 1, 1},
                           {1, Max_Graph_Side + 1}, {-2147483647 - 1, 5}};
@@ -71,7 +71,7 @@ TEST_F(Graphs_Test, NoOffscreenForSizesItCannotHave)
   }
 }
 
-TEST_F(Graphs_Test, NoOffscreenOnceTheTableIsFullUntilReset)
+TEST_F(Graphs, NoOffscreenOnceTheTableIsFullUntilReset)
 {
   for (int i = 0; i < Max_Offscreen_Graphs; ++i) {
     ASSERT_GT(New_Offscreen(1, 1, 0), Screen_Graph) << "graphic " << i;
@@ -81,7 +81,7 @@ TEST_F(Graphs_Test, NoOffscreenOnceTheTableIsFullUntilReset)
   EXPECT_GT(New_Offscreen(1, 1, 0), Screen_Graph);
 }
 
-TEST_F(Graphs_Test, UnknownHandlesAreRefusedAndDrawNothing)
+TEST_F(Graphs, UnknownHandlesAreRefusedAndDrawNothing)
 {
   int graph = New_Offscreen(4, 4, 0);
   for (int handle : {-1, graph + 1, Max_Offscreen_Graphs + 1, -2147483647 - 1}) {
@@ -94,7 +94,7 @@ TEST_F(Graphs_Test, UnknownHandlesAreRefusedAndDrawNothing)
   EXPECT_EQ(640 * 480, Count(Screen_Graph, 0));
 }
 
-TEST_F(Graphs_Test, TheUsingProgramDrawsIntoAnOffscreenAndBlitsItToTheScreen)
+TEST_F(Graphs, TheUsingProgramDrawsIntoAnOffscreenAndBlitsItToTheScreen)
 {
   int preview = New_Offscreen(189, 76, 0);
   ASSERT_EQ(0, Set_Draw_Target(preview));
@@ -108,7 +108,7 @@ TEST_F(Graphs_Test, TheUsingProgramDrawsIntoAnOffscreenAndBlitsItToTheScreen)
   EXPECT_EQ(0x0080FFu, Pixel(Screen_Graph, 285, 109));
 }
 
-TEST_F(Graphs_Test, PaintRectOutlinesOrFillsByItsFlag)
+TEST_F(Graphs, PaintRectOutlinesOrFillsByItsFlag)
 {
   EXPECT_EQ(0, Paint_Rect(42, 0, 341, 120, Pack_Rgb(119, 119, 119), 0));
   EXPECT_EQ(2 * 299 + 2 * 118, Count(Screen_Graph, 0x777777));
@@ -118,7 +118,7 @@ TEST_F(Graphs_Test, PaintRectOutlinesOrFillsByItsFlag)
   EXPECT_EQ(299 * 120, Count(Screen_Graph, 0xFFFF00)) << "pixels hold the colour's RGB";
 }
 
-TEST_F(Graphs_Test, SelectionGraphicIsDrawnThroughItsTransparentPixels)
+TEST_F(Graphs, SelectionGraphicIsDrawnThroughItsTransparentPixels)
 {
   // The type button's selection: its width x height part from the corner, at (x + 1, y + 1).
   int select = New_Offscreen(50, 90, 0);

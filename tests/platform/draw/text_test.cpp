@@ -57,13 +57,13 @@ int Count(Colour colour)
   return count;
 }
 
-class Text_Test : public ::testing::Test {
+class Text : public ::testing::Test {
 protected:
   void SetUp() override { Reset_Graphics(); }
   void TearDown() override { Reset_Graphics(); }
 };
 
-TEST_F(Text_Test, TextStandsInItsLineBelowAndRightOfItsCorner)
+TEST_F(Text, TextStandsInItsLineBelowAndRightOfItsCorner)
 {
   ASSERT_EQ(0, Print_Text(100, 200, "STAGE 1", White, 0)) << "no usable Japanese font";
   Box box = Ink(0);
@@ -78,7 +78,7 @@ TEST_F(Text_Test, TextStandsInItsLineBelowAndRightOfItsCorner)
   EXPECT_GT(Count(White), 20) << "some pixels take the full text colour";
 }
 
-TEST_F(Text_Test, FullWidthCharactersAreDrawnTwiceAsWide)
+TEST_F(Text, FullWidthCharactersAreDrawnTwiceAsWide)
 {
   const char* const texts[] = {Star, Nihon};
   const int widths[] = {16, 32};
@@ -92,7 +92,7 @@ TEST_F(Text_Test, FullWidthCharactersAreDrawnTwiceAsWide)
   }
 }
 
-TEST_F(Text_Test, FullWidthSpaceDrawsNothingAndTakesAFullWidthCell)
+TEST_F(Text, FullWidthSpaceDrawsNothingAndTakesAFullWidthCell)
 {
   ASSERT_EQ(0, Print_Text(10, 10, Full_Width_Space, White, 0));
   EXPECT_EQ(0, Ink(0).count);
@@ -106,7 +106,7 @@ TEST_F(Text_Test, FullWidthSpaceDrawsNothingAndTakesAFullWidthCell)
   EXPECT_EQ(plain.left, spaced.left);
 }
 
-TEST_F(Text_Test, LoadingTextOfTheListRowFitsItsRow)
+TEST_F(Text, LoadingTextOfTheListRowFitsItsRow)
 {
   ASSERT_EQ(0, Print_Text(42, 50, Loading, White, 0));
   Box box = Ink(0);
@@ -116,7 +116,7 @@ TEST_F(Text_Test, LoadingTextOfTheListRowFitsItsRow)
   EXPECT_GE(box.right, 42 + 17 * 8 + 16 - 4);
 }
 
-TEST_F(Text_Test, EdgeColourRingsTheGlyphs)
+TEST_F(Text, EdgeColourRingsTheGlyphs)
 {
   Paint_Rect(0, 0, 640, 480, Grey, 1);
   ASSERT_EQ(0, Print_Text(20, 20, Nihon, White, Pack_Rgb(255, 0, 0)));
@@ -139,7 +139,7 @@ TEST_F(Text_Test, EdgeColourRingsTheGlyphs)
   EXPECT_GT(Ink(Grey).left, edged.left);
 }
 
-TEST_F(Text_Test, FormattedTextDrawsAsThePlainTextWithEdgeColourZero)
+TEST_F(Text, FormattedTextDrawsAsThePlainTextWithEdgeColourZero)
 {
   Paint_Rect(0, 0, 640, 480, Grey, 1);
   Print_Text(30, 40, "DATA ERROR - 7", White, 0);
@@ -156,7 +156,7 @@ TEST_F(Text_Test, FormattedTextDrawsAsThePlainTextWithEdgeColourZero)
   }
 }
 
-TEST_F(Text_Test, EmptyTextDrawsNothingAndNoTextIsRefused)
+TEST_F(Text, EmptyTextDrawsNothingAndNoTextIsRefused)
 {
   EXPECT_EQ(0, Print_Text(10, 10, "", White, 0));
   EXPECT_EQ(0, Print_Text_Fmt(10, 10, White, "%s", ""));
@@ -164,7 +164,7 @@ TEST_F(Text_Test, EmptyTextDrawsNothingAndNoTextIsRefused)
   EXPECT_EQ(0, Ink(0).count);
 }
 
-TEST_F(Text_Test, BytesThatAreNoCharacterStillDraw)
+TEST_F(Text, BytesThatAreNoCharacterStillDraw)
 {
   // A lead byte at the end, a lead byte before NUL-free junk, an unassigned byte.
   for (const char* text : {"AB\x81", "\x81\x20Z", "\xFF\xFD", "\xA0"}) {
@@ -176,7 +176,7 @@ TEST_F(Text_Test, BytesThatAreNoCharacterStillDraw)
   EXPECT_GT(Ink(0).count, 0);
 }
 
-TEST_F(Text_Test, TextIsClippedAtEverySurfaceEdge)
+TEST_F(Text, TextIsClippedAtEverySurfaceEdge)
 {
   const int places[][2] = {{-8, 5}, {630, 5}, {5, -10}, {5, 470}, {-20, -12}, {620, 472},
                            {INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MIN}, {0, INT_MAX}};

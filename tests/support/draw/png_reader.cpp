@@ -1,10 +1,14 @@
-// A PNG reader for the tests: only what the drawing library's writer produces.
+// A PNG reader for the tests: the chunks and the zlib stream checked with zlib, the pixels
+// decoded by stb_image. Only 8-bit RGB without interlace is taken, which is what the writer
+// promises.
 #include "tests/support/draw/png_reader.h"
 
-#include <cstring>
+#include <zlib.h>
 
-#include "platform/draw/deflate.h"
-#include "platform/draw/png_writer.h"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb_image.h>
 
 namespace {
 
@@ -32,7 +36,7 @@ std::string Read_Chunks(const std::string& bytes, std::string* header, std::stri
       return "chunk runs past the end";
     }
     std::string type = bytes.substr(at + 4, 4);
-    unsigned int crc = Png_Crc32(0, Bytes(bytes, at + 4), 4 + length);
+    uLong crc = crc32(0, Bytes(bytes, at + 4), 4 + length);
     if (crc != Be32(bytes, at + 8 + length)) {
       return "bad CRC in " + type;
     }
@@ -49,115 +53,36 @@ std::string Read_Chunks(const std::string& bytes, std::string* header, std::stri
   return "no IEND";
 }
 
-// Deflate data, read bit by bit, lowest bit of each byte first.
-struct Bit_Reader {
-  const std::string& data;
-  size_t at;  // in bits
-  bool Past_End() const { return at > data.size() * 8; }
-  unsigned int Bits(int count)
-  {
-    unsigned int value = 0;
-    for (int i = 0; i < count; ++i, ++at) {
-      unsigned int bit = at < data.size() * 8 ? (Bytes(data, at / 8)[0] >> (at % 8)) & 1 : 0;
-      value |= bit << i;
-    }
-    return value;
-  }
-  // A Huffman code: most significant bit first.
-  unsigned int Code_Bit(unsigned int code) { return code << 1 | Bits(1); }
-};
-
-// A literal or length symbol of the fixed codes.
-unsigned int Fixed_Symbol(Bit_Reader* in)
+// Inflates the whole stream, which must end with its Adler-32 and nothing after it, into
+// `length` bytes exactly.
+std::string Check_Stream(const std::string& stream, size_t length)
 {
-  unsigned int code = 0;
-  for (int i = 0; i < 7; ++i) {
-    code = in->Code_Bit(code);
+  std::string data(length + 1, '\0');
+  z_stream in{};
+  if (inflateInit(&in) != Z_OK) {
+    return "no memory for inflate";
   }
-  if (code <= 0x17) {
-    return 256 + code;
+  in.next_in = const_cast<Bytef*>(Bytes(stream, 0));
+  in.avail_in = (uInt)stream.size();
+  in.next_out = reinterpret_cast<Bytef*>(&data[0]);
+  in.avail_out = (uInt)data.size();
+  const int status = inflate(&in, Z_FINISH);
+  const size_t made = data.size() - in.avail_out;
+  const uInt left = in.avail_in;
+  inflateEnd(&in);
+  if (made > length) {
+    return "more image data than the header's size";
   }
-  code = in->Code_Bit(code);
-  if (code >= 0x30 && code <= 0xBF) {
-    return code - 0x30;
+  if (status != Z_STREAM_END) {
+    return std::string("bad zlib stream: ") + zError(status);
   }
-  if (code >= 0xC0 && code <= 0xC7) {
-    return 280 + code - 0xC0;
+  if (left != 0) {
+    return "bytes after the zlib stream";
   }
-  return 144 + in->Code_Bit(code) - 0x190;
-}
-
-std::string Inflate_Fixed(Bit_Reader* in, std::string* out)
-{
-  static const unsigned short length_base[29] = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,
-                                                 15, 17, 19, 23, 27, 31, 35, 43,  51,  59,
-                                                 67, 83, 99, 115, 131, 163, 195, 227, 258};
-  static const unsigned short distance_base[30] = {
-      1,   2,   3,   4,   5,    7,    9,    13,   17,   25,   33,    49,    65,    97,    129,
-      193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-  for (;;) {
-    unsigned int symbol = Fixed_Symbol(in);
-    if (in->Past_End()) {
-      return "deflate stream cut short";
-    }
-    if (symbol < 256) {
-      *out += (char)symbol;
-      continue;
-    }
-    if (symbol == 256) {
-      return "";
-    }
-    if (symbol > 285) {
-      return "bad length symbol";
-    }
-    int l = (int)symbol - 257;
-    int length_extra = l < 8 || l == 28 ? 0 : (l - 4) / 4;
-    size_t length = length_base[l] + in->Bits(length_extra);
-    unsigned int d = 0;
-    for (int i = 0; i < 5; ++i) {
-      d = in->Code_Bit(d);
-    }
-    if (d > 29) {
-      return "bad distance symbol";
-    }
-    int distance_extra = d < 4 ? 0 : (int)(d - 2) / 2;
-    size_t distance = distance_base[d] + in->Bits(distance_extra);
-    if (distance > out->size()) {
-      return "distance before the start";
-    }
-    for (size_t i = 0; i < length; ++i) {
-      *out += (*out)[out->size() - distance];
-    }
-  }
+  return made == length ? "" : "image data of the wrong size";
 }
 
 }  // namespace
-
-// Undoes the zlib stream: blocks of the fixed codes, which is all the writer makes.
-std::string Inflate(const std::string& stream, std::string* image)
-{
-  if (stream.size() < 6 || (Be32(stream, 0) >> 16) % 31 != 0 || (stream[0] & 0x0F) != 8 ||
-      (stream[1] & 0x20) != 0) {
-    return "bad zlib header";
-  }
-  Bit_Reader in{stream, 16};
-  bool last = false;
-  while (!last) {
-    last = in.Bits(1) != 0;
-    unsigned int type = in.Bits(2);
-    std::string error = type == 1 ? Inflate_Fixed(&in, image)
-                                  : "a block type the writer never makes";
-    if (!error.empty()) {
-      return error;
-    }
-  }
-  size_t end = (in.at + 7) / 8;
-  if (end + 4 != stream.size()) {
-    return "no Adler-32 right after the deflate data";
-  }
-  unsigned int adler = Zlib_Adler32(1, Bytes(*image, 0), image->size());
-  return adler == Be32(stream, end) ? "" : "bad Adler-32";
-}
 
 std::string Read_Png(const std::string& bytes, Png_Image* image)
 {
@@ -170,26 +95,28 @@ std::string Read_Png(const std::string& bytes, Png_Image* image)
   if (header.size() != 13 || header.substr(8) != std::string("\x08\x02\0\0\0", 5)) {
     return "not an 8-bit RGB image without interlace";
   }
-  std::string data;
-  error = Inflate(stream, &data);
+  const int width = (int)Be32(header, 0);
+  const int height = (int)Be32(header, 4);
+  if (width <= 0 || height <= 0 || width > 65535 || height > 65535) {
+    return "image size out of range";
+  }
+  error = Check_Stream(stream, (1 + (size_t)width * 3) * height);
   if (!error.empty()) {
     return error;
   }
-  image->width = (int)Be32(header, 0);
-  image->height = (int)Be32(header, 4);
-  size_t row_bytes = 1 + (size_t)image->width * 3;
-  if (data.size() != row_bytes * image->height) {
-    return "image data of the wrong size";
+  int decoded_width = 0, decoded_height = 0, channels = 0;
+  unsigned char* pixels = stbi_load_from_memory(Bytes(bytes, 0), (int)bytes.size(), &decoded_width,
+                                                &decoded_height, &channels, 3);
+  if (pixels == nullptr) {
+    return std::string("stb_image: ") + stbi_failure_reason();
   }
+  image->width = decoded_width;
+  image->height = decoded_height;
   image->pixels.clear();
-  for (size_t row = 0; row < (size_t)image->height; ++row) {
-    const unsigned char* p = Bytes(data, row * row_bytes);
-    if (p[0] != 0) {
-      return "a row with a filter";
-    }
-    for (int x = 0; x < image->width; ++x) {
-      image->pixels.push_back((unsigned int)p[1 + 3 * x] << 16 | p[2 + 3 * x] << 8 | p[3 + 3 * x]);
-    }
+  for (size_t i = 0; i < (size_t)decoded_width * decoded_height; ++i) {
+    const unsigned char* p = pixels + 3 * i;
+    image->pixels.push_back((unsigned int)p[0] << 16 | p[1] << 8 | p[2]);
   }
-  return "";
+  stbi_image_free(pixels);
+  return decoded_width == width && decoded_height == height ? "" : "stb_image read another size";
 }

@@ -1,5 +1,6 @@
-// Reads back the PNG files that the drawing library writes (8-bit RGB, filter 0, deflate
-// blocks of the fixed codes), checking every CRC, the zlib header and the Adler-32 on the way.
+// Reads back the PNG files that the drawing library writes, with code that shares nothing with
+// the writer: stb_image decodes the pixels, and zlib checks what stb_image passes over (each
+// chunk's CRC-32, the stream's Adler-32 and its end).
 #pragma once
 
 #include <string>
@@ -13,5 +14,3 @@ struct Png_Image {
 
 // Empty on success; otherwise what is wrong with the file.
 std::string Read_Png(const std::string& bytes, Png_Image* image);
-// Undoes a zlib stream of the kinds the writer makes into data (appended); empty on success.
-std::string Inflate(const std::string& stream, std::string* data);

@@ -1,0 +1,11 @@
+// The monotonic clock on POSIX.
+#include "platform/clock.h"
+
+#include <ctime>
+
+long long Clock_Milliseconds()
+{
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
