@@ -78,18 +78,17 @@ Component Folded(Component component)
   return component;
 }
 
-// Letter case aside, the component is `name`.
+// Letter case aside, the component is `name`. Every component of every listed path is held
+// against each device name, so the test stops at the first byte that differs.
 bool Is_Name(const Component& component, const char* name)
 {
-  if (strlen(name) != component.length) {
-    return false;
-  }
-  for (size_t i = 0; i < component.length; ++i) {
-    if (Upper(component.start[i]) != Upper(name[i])) {
+  size_t i = 0;
+  for (; i < component.length; ++i) {
+    if (name[i] == '\0' || Upper(component.start[i]) != Upper(name[i])) {
       return false;
     }
   }
-  return true;
+  return name[i] == '\0';
 }
 
 // Windows looks at the part before the first dot, without its trailing blanks.
