@@ -101,8 +101,10 @@ bool Names_Device(const Component& component)
   while (stem.length > 0 && stem.start[stem.length - 1] == ' ') {
     stem.length--;
   }
+  // The names are upper case: most components are told apart by their first byte alone.
+  const char first = stem.length > 0 ? Upper(stem.start[0]) : '\0';
   for (const char* device : Device_Names) {
-    if (Is_Name(stem, device)) {
+    if (first == device[0] && Is_Name(stem, device)) {
       return true;
     }
   }
