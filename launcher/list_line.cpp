@@ -6,7 +6,7 @@
 namespace {
 
 // The white space of the C run-time's "C" locale.
-bool Is_Space(char byte)
+constexpr bool Is_Space(char byte)
 {
   return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
@@ -19,21 +19,47 @@ const char* Skip_Space(const char* p)
   return p;
 }
 
-// A run of bytes other than white space into `field`; nullptr when there is none or it does
-// not fit.
-const char* Read_Word(const char* p, char* field, size_t size)
+// A run of bytes other than white space, found where it stands; copied only once the whole
+// line has parsed.
+struct Word {
+  const char* start;
+  size_t length;  // 0: no word stands there
+};
+
+// The bytes that end a word: the NUL and the white space. A table, as every byte of every list
+// line passes this test.
+struct Word_Ends {
+  bool ends[256];
+  constexpr Word_Ends() : ends()
+  {
+    for (int byte = 0; byte < 256; ++byte) {
+      ends[byte] = byte == '\0' || Is_Space(static_cast<char>(byte));
+    }
+  }
+};
+constexpr Word_Ends word_ends;
+
+const char* Find_Word(const char* p, Word* word)
 {
   p = Skip_Space(p);
-  size_t length = 0;
-  while (p[length] != '\0' && !Is_Space(p[length])) {
-    ++length;
+  word->start = p;
+  while (!word_ends.ends[static_cast<unsigned char>(*p)]) {
+    ++p;
   }
-  if (length == 0 || length >= size) {
-    return nullptr;
-  }
-  memcpy(field, p, length);
-  field[length] = '\0';
-  return p + length;
+  word->length = static_cast<size_t>(p - word->start);
+  return p;
+}
+
+// A word that would not fit its field does not parse, as it could not be held whole.
+bool Fits(const Word& word)
+{
+  return word.length > 0 && word.length < List_Line_Size;
+}
+
+void Copy_Word(const Word& word, char* field)
+{
+  memcpy(field, word.start, word.length);
+  field[word.length] = '\0';
 }
 
 // A decimal with an optional sign; it wraps on overflow as the run-time's conversion does.
@@ -68,17 +94,21 @@ void Cut_At_Lf(char* line)
 
 List_Line_Kind Parse_List_Line(const char* line, List_Item* item)
 {
-  List_Item read;
-  const char* p = Read_Word(line, read.path, sizeof read.path);
-  if (p != nullptr) {
-    p = Read_Int(p, &read.transfer_mode);
-  }
-  if (p != nullptr) {
-    p = Read_Word(p, read.version, sizeof read.version);
-  }
-  if (p != nullptr) {
-    *item = read;
-    return List_Line_File;
+  Word path;
+  Word version;
+  int transfer_mode = 0;
+  const char* p = Find_Word(line, &path);
+  if (Fits(path)) {
+    p = Read_Int(p, &transfer_mode);
+    if (p != nullptr) {
+      Find_Word(p, &version);
+      if (Fits(version)) {
+        Copy_Word(path, item->path);
+        item->transfer_mode = transfer_mode;
+        Copy_Word(version, item->version);
+        return List_Line_File;
+      }
+    }
   }
   const size_t length = strlen(line);
   if (length > 0 && line[length - 1] == '/') {

@@ -78,18 +78,17 @@ Component Folded(Component component)
   return component;
 }
 
-// Letter case aside, the component is `name`.
+// Letter case aside, the component is `name`. Every component of every listed path is held
+// against each device name, so the test stops at the first byte that differs.
 bool Is_Name(const Component& component, const char* name)
 {
-  if (strlen(name) != component.length) {
-    return false;
-  }
-  for (size_t i = 0; i < component.length; ++i) {
-    if (Upper(component.start[i]) != Upper(name[i])) {
+  size_t i = 0;
+  for (; i < component.length; ++i) {
+    if (name[i] == '\0' || Upper(component.start[i]) != Upper(name[i])) {
       return false;
     }
   }
-  return true;
+  return name[i] == '\0';
 }
 
 // Windows looks at the part before the first dot, without its trailing blanks.
@@ -102,8 +101,10 @@ bool Names_Device(const Component& component)
   while (stem.length > 0 && stem.start[stem.length - 1] == ' ') {
     stem.length--;
   }
+  // The names are upper case: most components are told apart by their first byte alone.
+  const char first = stem.length > 0 ? Upper(stem.start[0]) : '\0';
   for (const char* device : Device_Names) {
-    if (Is_Name(stem, device)) {
+    if (first == device[0] && Is_Name(stem, device)) {
       return true;
     }
   }

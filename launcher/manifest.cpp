@@ -43,11 +43,17 @@ bool Allocate_Empty_Records(int count)
   if (count > Most_Records()) {
     return false;
   }
-  void* table = calloc(static_cast<size_t>(count), sizeof(Manifest_Entry));
+  void* table = malloc(static_cast<size_t>(count) * sizeof(Manifest_Entry));
   if (table == nullptr) {
     return false;
   }
   Manifest_Table = static_cast<Manifest_Entry*>(table);
+  // A record is empty when both its texts are; the bytes after a text's NUL are never read,
+  // so clearing the whole table would only cost a pass over it.
+  for (int i = 0; i < count; ++i) {
+    Manifest_Table[i].path_line[0] = '\0';
+    Manifest_Table[i].version_line[0] = '\0';
+  }
   table_capacity = count;
   Manifest_Count = count;
   return true;

@@ -19,6 +19,12 @@ struct Index_Slot {
 Index_Slot* slots = nullptr;
 size_t slot_count = 0;  // a power of two, or 0 while nothing is indexed
 size_t used = 0;
+// The list usually names its files in the manifest's own order (the manifest is written in the
+// order the list gave), so the record after the one found last is tried before the hash. That
+// record is the answer only while no two records share a path, for the answer is the first
+// record that holds it; a manifest with a repeated path is looked up by hash alone.
+int next_guess = 0;
+size_t repeated = 0;  // records whose path an earlier record holds
 
 const size_t Smallest_Index = 64;
 
@@ -101,6 +107,8 @@ void Manifest_Index_Clear()
   slots = nullptr;
   slot_count = 0;
   used = 0;
+  next_guess = 0;
+  repeated = 0;
 }
 
 bool Manifest_Index_Build(int filled)
@@ -121,6 +129,8 @@ bool Manifest_Index_Build(int filled)
       slot->hash = hash;
       slot->position = position;
       used++;
+    } else {
+      repeated++;
     }
   }
   return true;
@@ -131,7 +141,17 @@ int Manifest_Index_Find(const char* path_line)
   if (slot_count == 0) {
     return -1;
   }
-  return Probe(path_line, Hash_Line(path_line))->position;
+  int position;
+  if (repeated == 0 && next_guess < Manifest_Count &&
+      strcmp(Manifest_Table[next_guess].path_line, path_line) == 0) {
+    position = next_guess;
+  } else {
+    position = Probe(path_line, Hash_Line(path_line))->position;
+  }
+  if (position >= 0) {
+    next_guess = position + 1;
+  }
+  return position;
 }
 
 bool Manifest_Index_Reserve()

@@ -137,14 +137,24 @@ char* File_Read_Line(File_Stream* stream, char* line, int size)
   if (size <= 0) {
     return nullptr;
   }
-  int used = 0;
-  while (used < size - 1) {
-    const int byte = File_Get_Char(stream);
-    if (byte == File_End) {
-      break;
+  // The line is taken from the buffer in runs up to its LF: the translation has been done on
+  // the whole block already, so a run is the same bytes File_Get_Char would give one by one.
+  const size_t most = static_cast<size_t>(size) - 1;
+  size_t used = 0;
+  while (used < most && (stream->position < stream->length || Refill(stream))) {
+    const char* run = stream->buffer + stream->position;
+    size_t take = stream->length - stream->position;
+    if (take > most - used) {
+      take = most - used;
     }
-    line[used++] = static_cast<char>(byte);
-    if (byte == '\n') {
+    const char* lf = static_cast<const char*>(memchr(run, '\n', take));
+    if (lf != nullptr) {
+      take = static_cast<size_t>(lf - run) + 1;
+    }
+    memcpy(line + used, run, take);
+    used += take;
+    stream->position += take;
+    if (lf != nullptr) {
       break;
     }
   }

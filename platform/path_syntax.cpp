@@ -1,11 +1,6 @@
 // The path rules of both targets, pure, and the system's own syntax built from its rules.
 #include "platform/path_syntax.h"
 
-bool Windows_Is_Separator(unsigned char byte)
-{
-  return byte == '/' || byte == '\\';
-}
-
 bool Posix_Is_Separator(unsigned char byte)
 {
   return byte == '/';

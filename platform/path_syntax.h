@@ -6,8 +6,12 @@
 #include "platform/code_page.h"
 
 // Windows takes '\' and '/' alike between names; POSIX only '/', a backslash there being part of
-// a name.
-bool Windows_Is_Separator(unsigned char byte);
+// a name. The Windows rule is defined here, as the listed-path check asks it of every byte of
+// every listed path.
+inline bool Windows_Is_Separator(unsigned char byte)
+{
+  return byte == '/' || byte == '\\';
+}
 bool Posix_Is_Separator(unsigned char byte);
 bool System_Is_Separator(unsigned char byte);
 

@@ -40,28 +40,37 @@ size_t Text_Decode(Text_Decoder* decoder, const char* in, size_t n, char* out)
   const size_t usable = ctrl_z != nullptr ? static_cast<size_t>(ctrl_z - in) : n;
   size_t made = 0;
   size_t i = 0;
+  // A CR held from the last call meets its next byte here.
+  if (decoder->pending_cr && usable > 0) {
+    decoder->pending_cr = false;
+    if (in[0] == '\n') {
+      out[made++] = '\n';
+      i = 1;
+    } else {
+      out[made++] = '\r';
+    }
+  }
   while (i < usable) {
-    if (decoder->pending_cr) {
-      decoder->pending_cr = false;
-      if (in[i] != '\n') {
-        out[made++] = '\r';
-      }
-      if (in[i] != '\r') {
-        out[made++] = in[i++];
-        continue;
-      }
-    }
-    if (in[i] == '\r') {
-      decoder->pending_cr = true;
-      i++;
-      continue;
-    }
     // The bytes up to the next CR pass unchanged.
     const char* cr = static_cast<const char*>(memchr(in + i, '\r', usable - i));
-    const size_t run = (cr != nullptr ? static_cast<size_t>(cr - in) : usable) - i;
-    memcpy(out + made, in + i, run);
-    made += run;
-    i += run;
+    const size_t end = cr != nullptr ? static_cast<size_t>(cr - in) : usable;
+    memcpy(out + made, in + i, end - i);
+    made += end - i;
+    i = end;
+    if (cr == nullptr) {
+      break;
+    }
+    if (i + 1 == usable) {
+      // The byte after this CR is in the next call's data (or a Ctrl-Z, handled below).
+      decoder->pending_cr = true;
+      i++;
+    } else if (in[i + 1] == '\n') {
+      out[made++] = '\n';
+      i += 2;
+    } else {
+      out[made++] = '\r';
+      i++;
+    }
   }
   if (ctrl_z != nullptr) {
     // A CR just before the Ctrl-Z stands before something other than LF: it stays.

@@ -5,17 +5,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/posix/write_all.h"
 
 // POSIX opens a folder for reading where Windows refuses it; refusing it here keeps a folder
-// from passing for a file that exists.
+// from passing for a file that exists. Linux answers a read of no bytes from a folder with
+// EISDIR (and from a file with 0, touching nothing), which costs the update check less than a
+// status query for each listed file.
 static bool Is_Folder(int fd)
 {
-  struct stat info;
-  return fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+  char none;
+  return read(fd, &none, 0) < 0 && errno == EISDIR;
 }
 
 Raw_File Raw_Open(const char* path, Raw_Access access)

@@ -111,6 +111,28 @@ TEST_F(Manifest, Lookup_Finds_The_First_Of_Two_Records_With_One_Path)
   EXPECT_EQ(expected, Records());
 }
 
+TEST_F(Manifest, A_Repeated_Path_Is_Found_At_Its_First_Record_Whatever_Came_Before)
+{
+  // The lookups walk the records in order up to the second copy of a.dat, where a lookup that
+  // tried the next record first would stop.
+  Load_From("3\r\na.dat\r\nv1\r\nb.dat\r\nv1\r\na.dat\r\nv2\r\n");
+  EXPECT_FALSE(Update_Manifest_Entry("a.dat", "v1"));
+  EXPECT_FALSE(Update_Manifest_Entry("b.dat", "v1"));
+  EXPECT_FALSE(Update_Manifest_Entry("a.dat", "v9"));
+  const std::vector<std::string> expected = {"a.dat\\n|v9\\n", "b.dat\\n|v1\\n", "a.dat\\n|v2\\n"};
+  EXPECT_EQ(expected, Records());
+}
+
+TEST_F(Manifest, Lookups_In_Any_Order_Find_Their_Records)
+{
+  Load_From("3\r\na.dat\r\nv1\r\nb.dat\r\nv1\r\nc.dat\r\nv1\r\n");
+  for (const char* path : {"c.dat", "a.dat", "b.dat", "b.dat", "a.dat"}) {
+    Write_Bytes(path, "x");
+    EXPECT_TRUE(Update_Manifest_Entry(path, "v1")) << path;
+  }
+  EXPECT_EQ(3, Manifest_Count);
+}
+
 TEST_F(Manifest, A_Listed_Failure_Matches_A_Recorded_Failure)
 {
   Load_From("1\r\na.dat\r\nfailure\r\n");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform_target.h"
 #include "tests/platform/byte_cases.h"
@@ -73,6 +75,75 @@ TEST_F(Files, Read_Line_Stops_After_Lf_Or_At_The_Size_Like_Fgets)
   }
   EXPECT_EQ(nullptr, File_Read_Line(&stream, line, sizeof line));
   File_Close(&stream);
+}
+
+namespace {
+
+// Lines as File_Get_Char delivers the bytes one by one, cut as fgets cuts them.
+std::vector<std::string> Lines_By_Bytes(const char* path, size_t size)
+{
+  File_Stream stream;
+  EXPECT_TRUE(File_Open(&stream, path, "r"));
+  std::vector<std::string> lines(1);
+  for (int byte = File_Get_Char(&stream); byte != File_End; byte = File_Get_Char(&stream)) {
+    lines.back().push_back(static_cast<char>(byte));
+    if (byte == '\n' || lines.back().size() == size - 1) {
+      lines.emplace_back();
+    }
+  }
+  File_Close(&stream);
+  if (lines.back().empty()) {
+    lines.pop_back();
+  }
+  return lines;
+}
+
+std::vector<std::string> Lines_By_Read_Line(const char* path, int size)
+{
+  File_Stream stream;
+  EXPECT_TRUE(File_Open(&stream, path, "r"));
+  std::vector<std::string> lines;
+  std::vector<char> line(static_cast<size_t>(size));
+  while (File_Read_Line(&stream, line.data(), size) != nullptr) {
+    lines.push_back(Escape_Bytes(line.data()));
+  }
+  File_Close(&stream);
+  return lines;
+}
+
+}  // namespace
+
+TEST_F(Files, Read_Line_Is_Not_Moved_By_The_End_Of_A_Block)
+{
+  // Each case puts its bytes so that they meet the end of the stream's first block (the raw
+  // read of File_Buffer_Size bytes); the lines must be those that byte-wise reading gives.
+  const std::string filler(File_Buffer_Size - 3, 'f');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string delivered;  // after the filler
+  } cases[] = {
+      {"a line across the block end", "\nspans the end\r\nnext\r\n", "\nspans the end\nnext\n"},
+      {"CR LF split by the block end", "ab\r\nnext\r\n", "ab\nnext\n"},
+      {"a lone CR last in the block", "ab\rx\r\n", "ab\rx\n"},
+      {"CR CR LF around the block end", "a\r\r\nb\r\n", "a\r\nb\n"},
+      {"Ctrl-Z in the middle of the second block", "\r\nmore\r\nend\x1a" "after\r\n",
+       "\nmore\nend"},
+      {"Ctrl-Z right after a CR at the block end", "ab\r\x1a" "after\n", "ab\r"},
+  };
+  for (const Case& c : cases) {
+    Write_Bytes("lines.txt", filler + c.bytes);
+    for (const int size : {256, 8}) {
+      std::vector<std::string> expected;
+      std::string joined;
+      for (const std::string& line : Lines_By_Bytes("lines.txt", static_cast<size_t>(size))) {
+        expected.push_back(Escape_Bytes(line));
+        joined += line;
+      }
+      ASSERT_EQ(Escape_Bytes(filler + c.delivered), Escape_Bytes(joined)) << c.name;
+      EXPECT_EQ(expected, Lines_By_Read_Line("lines.txt", size)) << c.name << ", size " << size;
+    }
+  }
 }
 
 TEST_F(Files, Read_Int_Reads_Like_The_Run_Time_Percent_D)
