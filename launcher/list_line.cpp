@@ -3,17 +3,13 @@
 
 #include <cstring>
 
-namespace {
+#include "platform/scan_rules.h"
 
-// The white space of the C run-time's "C" locale.
-constexpr bool Is_Space(char byte)
-{
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
+namespace {
 
 const char* Skip_Space(const char* p)
 {
-  while (Is_Space(*p)) {
+  while (Scan_Is_Space(*p)) {
     ++p;
   }
   return p;
@@ -33,7 +29,7 @@ struct Word_Ends {
   constexpr Word_Ends() : ends()
   {
     for (int byte = 0; byte < 256; ++byte) {
-      ends[byte] = byte == '\0' || Is_Space(static_cast<char>(byte));
+      ends[byte] = byte == '\0' || Scan_Is_Space(byte);
     }
   }
 };
@@ -62,7 +58,7 @@ void Copy_Word(const Word& word, char* field)
   field[word.length] = '\0';
 }
 
-// A decimal with an optional sign; it wraps on overflow as the run-time's conversion does.
+// A decimal with an optional sign, as "%d" reads it.
 const char* Read_Int(const char* p, int* value)
 {
   p = Skip_Space(p);
@@ -71,14 +67,14 @@ const char* Read_Int(const char* p, int* value)
     negative = *p == '-';
     ++p;
   }
-  if (*p < '0' || *p > '9') {
+  if (!Scan_Is_Digit(*p)) {
     return nullptr;
   }
   unsigned number = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    number = number * 10u + static_cast<unsigned>(*p - '0');
+  for (; Scan_Is_Digit(*p); ++p) {
+    number = Scan_Add_Digit(number, *p);
   }
-  *value = static_cast<int>(negative ? 0u - number : number);
+  *value = Scan_Signed(number, negative);
   return p;
 }
 

@@ -5,12 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+#include "platform/scan_rules.h"
 
-bool Is_Space(int byte)
-{
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
+namespace {
 
 // Read side: refills `buffer` with the next delivered bytes. false at the end.
 bool Refill(File_Stream* stream)
@@ -167,7 +164,7 @@ void File_Skip_Space(File_Stream* stream)
   int byte;
   do {
     byte = File_Get_Char(stream);
-  } while (byte != File_End && Is_Space(byte));
+  } while (byte != File_End && Scan_Is_Space(byte));
   if (byte != File_End) {
     Step_Back(stream);
   }
@@ -182,11 +179,10 @@ bool File_Read_Int(File_Stream* stream, int* value)
     negative = byte == '-';
     byte = File_Get_Char(stream);
   }
-  // Wraps like the run-time's conversion rather than trapping on overflow.
   unsigned number = 0;
   bool any = false;
-  while (byte >= '0' && byte <= '9') {
-    number = number * 10u + static_cast<unsigned>(byte - '0');
+  while (Scan_Is_Digit(byte)) {
+    number = Scan_Add_Digit(number, byte);
     any = true;
     byte = File_Get_Char(stream);
   }
@@ -194,7 +190,7 @@ bool File_Read_Int(File_Stream* stream, int* value)
     Step_Back(stream);
   }
   if (any) {
-    *value = static_cast<int>(negative ? 0u - number : number);
+    *value = Scan_Signed(number, negative);
   }
   return any;
 }
