@@ -48,7 +48,7 @@ const Line_Case Line_Cases[] = {
 
 }  // namespace
 
-TEST(List_Line, Each_Line_Is_A_File_A_Folder_Or_Ignored)
+TEST(List_Line, EachLineIsAFileAFolderOrIgnored)
 {
   for (const Line_Case& c : Line_Cases) {
     char line[List_Line_Size];
@@ -66,14 +66,14 @@ TEST(List_Line, Each_Line_Is_A_File_A_Folder_Or_Ignored)
   }
 }
 
-TEST(List_Line, Only_The_First_Lf_Ends_The_Line)
+TEST(List_Line, OnlyTheFirstLfEndsTheLine)
 {
   char line[List_Line_Size] = "data/\nsecond/";
   Cut_At_Lf(line);
   EXPECT_STREQ("data/", line);
 }
 
-TEST(List_Line, A_Full_Length_Line_Fills_Its_Fields)
+TEST(List_Line, AFullLengthLineFillsItsFields)
 {
   // 255 bytes: the longest piece the check reads at a time.
   const std::string path(251, 'p');
@@ -87,7 +87,7 @@ TEST(List_Line, A_Full_Length_Line_Fills_Its_Fields)
   EXPECT_STREQ("v", item.version);
 }
 
-TEST(List_Line, The_Base_Name_Follows_The_Last_Slash_Only)
+TEST(List_Line, TheBaseNameFollowsTheLastSlashOnly)
 {
   EXPECT_STREQ("map.dat", Base_Name("data/stage/map.dat"));
   EXPECT_STREQ("readme.txt", Base_Name("readme.txt"));

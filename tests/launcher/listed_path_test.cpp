@@ -55,7 +55,7 @@ const Path_Case Path_Cases[] = {
 
 }  // namespace
 
-TEST(Listed_Path, Only_Paths_That_Stay_In_The_Folder_Pass)
+TEST(Listed_Path, OnlyPathsThatStayInTheFolderPass)
 {
   for (const Path_Case& c : Path_Cases) {
     EXPECT_EQ(c.passes, Listed_Path_Stays_Inside(c.path)) << "\"" << c.path << "\"";
@@ -137,7 +137,7 @@ const Path_Case Allowed_Cases[] = {
 
 }  // namespace
 
-TEST(Listed_Path, Devices_And_The_Launchers_Own_Temporary_Names_Are_Refused)
+TEST(Listed_Path, DevicesAndTheLaunchersOwnTemporaryNamesAreRefused)
 {
   for (const Path_Case& c : Allowed_Cases) {
     EXPECT_EQ(c.passes, Listed_Path_Allowed(c.path)) << "\"" << c.path << "\"";

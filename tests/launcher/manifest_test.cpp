@@ -39,7 +39,7 @@ struct Load_Case {
 
 }  // namespace
 
-TEST_F(Manifest, Load_Reads_The_Count_And_Then_Two_Lines_Per_Record)
+TEST_F(Manifest, LoadReadsTheCountAndThenTwoLinesPerRecord)
 {
   const std::string long_path(300, 'p');
   const Load_Case cases[] = {
@@ -65,7 +65,7 @@ TEST_F(Manifest, Load_Reads_The_Count_And_Then_Two_Lines_Per_Record)
   }
 }
 
-TEST_F(Manifest, Load_Without_A_File_Gives_An_Empty_Manifest)
+TEST_F(Manifest, LoadWithoutAFileGivesAnEmptyManifest)
 {
   Load_From("1\r\na\r\n1\r\n");
   std::filesystem::remove("modified.txt");
@@ -73,7 +73,7 @@ TEST_F(Manifest, Load_Without_A_File_Gives_An_Empty_Manifest)
   EXPECT_EQ(0, Manifest_Count);
 }
 
-TEST_F(Manifest, Load_Refuses_A_Count_Whose_Table_Cannot_Be_Allocated)
+TEST_F(Manifest, LoadRefusesACountWhoseTableCannotBeAllocated)
 {
   if (!Platform_Is_Windows) {
     GTEST_SKIP() << "a 64-bit allocator may grant a terabyte of address space";
@@ -84,7 +84,7 @@ TEST_F(Manifest, Load_Refuses_A_Count_Whose_Table_Cannot_Be_Allocated)
   EXPECT_EQ(0, Manifest_Count);
 }
 
-TEST_F(Manifest, Lookup_Answers_Up_To_Date_Only_For_A_Matching_Record_Whose_File_Opens)
+TEST_F(Manifest, LookupAnswersUpToDateOnlyForAMatchingRecordWhoseFileOpens)
 {
   Load_From("3\r\nhere.dat\r\nv1\r\ngone.dat\r\nv1\r\nold.dat\r\nv1\r\n");
   Write_Bytes("here.dat", "x");
@@ -101,7 +101,7 @@ TEST_F(Manifest, Lookup_Answers_Up_To_Date_Only_For_A_Matching_Record_Whose_File
   EXPECT_EQ(expected, Records());
 }
 
-TEST_F(Manifest, Lookup_Finds_The_First_Of_Two_Records_With_One_Path)
+TEST_F(Manifest, LookupFindsTheFirstOfTwoRecordsWithOnePath)
 {
   Load_From("2\r\na.dat\r\nv1\r\na.dat\r\nv2\r\n");
   Write_Bytes("a.dat", "x");
@@ -111,7 +111,7 @@ TEST_F(Manifest, Lookup_Finds_The_First_Of_Two_Records_With_One_Path)
   EXPECT_EQ(expected, Records());
 }
 
-TEST_F(Manifest, A_Repeated_Path_Is_Found_At_Its_First_Record_Whatever_Came_Before)
+TEST_F(Manifest, ARepeatedPathIsFoundAtItsFirstRecordWhateverCameBefore)
 {
   // The lookups walk the records in order up to the second copy of a.dat, where a lookup that
   // tried the next record first would stop.
@@ -123,7 +123,7 @@ TEST_F(Manifest, A_Repeated_Path_Is_Found_At_Its_First_Record_Whatever_Came_Befo
   EXPECT_EQ(expected, Records());
 }
 
-TEST_F(Manifest, Lookups_In_Any_Order_Find_Their_Records)
+TEST_F(Manifest, LookupsInAnyOrderFindTheirRecords)
 {
   Load_From("3\r\na.dat\r\nv1\r\nb.dat\r\nv1\r\nc.dat\r\nv1\r\n");
   for (const char* path : {"c.dat", "a.dat", "b.dat", "b.dat", "a.dat"}) {
@@ -133,14 +133,14 @@ TEST_F(Manifest, Lookups_In_Any_Order_Find_Their_Records)
   EXPECT_EQ(3, Manifest_Count);
 }
 
-TEST_F(Manifest, A_Listed_Failure_Matches_A_Recorded_Failure)
+TEST_F(Manifest, AListedFailureMatchesARecordedFailure)
 {
   Load_From("1\r\na.dat\r\nfailure\r\n");
   Write_Bytes("a.dat", "x");
   EXPECT_TRUE(Update_Manifest_Entry("a.dat", Manifest_Failure_Version));
 }
 
-TEST_F(Manifest, Empty_Records_Match_No_Path)
+TEST_F(Manifest, EmptyRecordsMatchNoPath)
 {
   Load_From("3\r\na.dat\r\nv1\r\n");
   EXPECT_FALSE(Update_Manifest_Entry("b.dat", "v1"));
@@ -148,7 +148,7 @@ TEST_F(Manifest, Empty_Records_Match_No_Path)
   EXPECT_EQ(expected, Records());
 }
 
-TEST_F(Manifest, Appended_Paths_Keep_Their_Order_And_Are_Found_Again)
+TEST_F(Manifest, AppendedPathsKeepTheirOrderAndAreFoundAgain)
 {
   Load_From("2\r\nkept0\r\nv\r\nkept1\r\nv\r\n");
   const int appended = 5000;  // enough to grow the table and its index many times
@@ -166,7 +166,7 @@ TEST_F(Manifest, Appended_Paths_Keep_Their_Order_And_Are_Found_Again)
   EXPECT_STREQ("kept1\n", Manifest_Table[1].path_line);
 }
 
-TEST_F(Manifest, Save_Writes_The_Count_And_Every_Line_Verbatim_In_Text_Mode)
+TEST_F(Manifest, SaveWritesTheCountAndEveryLineVerbatimInTextMode)
 {
   Load_From("5\na\n1\nb\n2\n");
   Update_Manifest_Entry("c/d.dat", "v9");
@@ -176,7 +176,7 @@ TEST_F(Manifest, Save_Writes_The_Count_And_Every_Line_Verbatim_In_Text_Mode)
   EXPECT_FALSE(File_Exists("modified.new"));
 }
 
-TEST_F(Manifest, Save_Without_A_Table_Writes_A_Zero_Count)
+TEST_F(Manifest, SaveWithoutATableWritesAZeroCount)
 {
   std::filesystem::remove("modified.txt");
   Load_Manifest();
@@ -184,7 +184,7 @@ TEST_F(Manifest, Save_Without_A_Table_Writes_A_Zero_Count)
   EXPECT_EQ("0\r\n", Read_Bytes("modified.txt"));
 }
 
-TEST_F(Manifest, A_Save_That_Cannot_Write_Leaves_The_Old_Manifest_Whole)
+TEST_F(Manifest, ASaveThatCannotWriteLeavesTheOldManifestWhole)
 {
   const std::string old = "1\r\na\r\n1\r\n";
   Load_From(old);
@@ -195,7 +195,7 @@ TEST_F(Manifest, A_Save_That_Cannot_Write_Leaves_The_Old_Manifest_Whole)
   EXPECT_EQ(old, Read_Bytes("modified.txt"));
 }
 
-TEST_F(Manifest, A_Full_Disk_Leaves_The_Old_Manifest_Whole)
+TEST_F(Manifest, AFullDiskLeavesTheOldManifestWhole)
 {
   if (Platform_Is_Windows || !File_Exists("/dev/full")) {
     GTEST_SKIP() << "needs a device that is always full";

@@ -109,7 +109,7 @@ int Check_One_File(const std::string& line, const Scripted_Reply& reply)
 
 }  // namespace
 
-TEST_F(Small_Disk, An_Endless_Body_Stops_Before_The_Drive_Falls_Under_Its_Reserve)
+TEST_F(Small_Disk, AnEndlessBodyStopsBeforeTheDriveFallsUnderItsReserve)
 {
   // A text transfer stores each received LF as two bytes. A declared length larger than the
   // disk bounds nothing.
@@ -137,7 +137,7 @@ TEST_F(Small_Disk, An_Endless_Body_Stops_Before_The_Drive_Falls_Under_Its_Reserv
   }
 }
 
-TEST_F(Small_Disk, An_Endless_File_Fails_And_An_Endless_List_Ends_The_Check)
+TEST_F(Small_Disk, AnEndlessFileFailsAndAnEndlessListEndsTheCheck)
 {
   Write_Old_Files(Old_Manifest);
   {
@@ -164,7 +164,7 @@ TEST_F(Small_Disk, An_Endless_File_Fails_And_An_Endless_List_Ends_The_Check)
   }
 }
 
-TEST_F(Small_Disk, A_Copy_That_Does_Not_Fit_Leaves_The_Old_File)
+TEST_F(Small_Disk, ACopyThatDoesNotFitLeavesTheOldFile)
 {
   Write_Old_Files(Old_Manifest);
   // The raw response fits; the copy beside the target does not, and neither would a copy into
@@ -178,7 +178,7 @@ TEST_F(Small_Disk, A_Copy_That_Does_Not_Fit_Leaves_The_Old_File)
   Expect_Old_Files(Failed_Manifest);
 }
 
-TEST_F(Small_Disk, A_Deleted_File_Whose_Copy_Does_Not_Fit_Stays_Missing_And_Is_Fetched_Again)
+TEST_F(Small_Disk, ADeletedFileWhoseCopyDoesNotFitStaysMissingAndIsFetchedAgain)
 {
   Write_Old_Files(Old_Manifest);
   fs::remove("big.dat");  // deleted to force a fetch
@@ -194,7 +194,7 @@ TEST_F(Small_Disk, A_Deleted_File_Whose_Copy_Does_Not_Fit_Stays_Missing_And_Is_F
   Expect_Old_Files(Old_Manifest);
 }
 
-TEST_F(Small_Disk, A_Declared_Length_Past_The_Free_Space_Fails_And_Leaves_The_Reserve)
+TEST_F(Small_Disk, ADeclaredLengthPastTheFreeSpaceFailsAndLeavesTheReserve)
 {
   Write_Old_Files(Old_Manifest);
   const std::string body = Pattern(static_cast<size_t>(Free_Bytes() + (1ULL << 20)), 7);

@@ -96,7 +96,7 @@ protected:
 
 }  // namespace
 
-TEST(Launcher_Folder, Splits_Drive_And_Folder)
+TEST(Launcher_Folder, SplitsDriveAndFolder)
 {
   const Path_Syntax& cp932 = Windows_Cp932;
   const Path_Syntax& single = Windows_Single_Byte;
@@ -134,7 +134,7 @@ TEST(Launcher_Folder, Splits_Drive_And_Folder)
   }
 }
 
-TEST(Launcher_Folder, Refuses_A_Directory_Part_Wider_Than_Its_Text)
+TEST(Launcher_Folder, RefusesADirectoryPartWiderThanItsText)
 {
   char drive[Drive_Part_Size];
   char folder[Folder_Path_Size];
@@ -145,7 +145,7 @@ TEST(Launcher_Folder, Refuses_A_Directory_Part_Wider_Than_Its_Text)
   EXPECT_STREQ("", folder);
 }
 
-TEST_F(Start_Up_Test, Makes_The_Launcher_Folder_Current_Without_A_Box)
+TEST_F(Start_Up_Test, MakesTheLauncherFolderCurrentWithoutABox)
 {
   Enter_Subfolder();
   const std::string module = Folder() + Separator + "launcher.exe";
@@ -156,7 +156,7 @@ TEST_F(Start_Up_Test, Makes_The_Launcher_Folder_Current_Without_A_Box)
   EXPECT_TRUE(Dialogs_Shown().empty());
 }
 
-TEST_F(Start_Up_Test, Makes_A_Drive_Root_Itself_Current)
+TEST_F(Start_Up_Test, MakesADriveRootItselfCurrent)
 {
   // A bare drive would keep the drive's current directory, the subfolder here.
   Enter_Subfolder();
@@ -167,7 +167,7 @@ TEST_F(Start_Up_Test, Makes_A_Drive_Root_Itself_Current)
   EXPECT_EQ(fs::path(root), fs::current_path());
 }
 
-TEST_F(Start_Up_Test, Shows_The_Start_Error_When_The_Folder_Cannot_Be_Entered)
+TEST_F(Start_Up_Test, ShowsTheStartErrorWhenTheFolderCannotBeEntered)
 {
   const std::string inner = Enter_Subfolder();
   const std::string module = Folder() + Separator + "missing" + Separator + "launcher.exe";
@@ -193,7 +193,7 @@ TEST_F(Start_Up_Test, Shows_The_Start_Error_When_The_Folder_Cannot_Be_Entered)
   }
 }
 
-TEST_F(Start_Up_Test, Refuses_An_Unknown_Drive_And_A_Cdrom_And_Takes_Every_Other)
+TEST_F(Start_Up_Test, RefusesAnUnknownDriveAndACdromAndTakesEveryOther)
 {
   const struct {
     unsigned type;
@@ -215,14 +215,14 @@ TEST_F(Start_Up_Test, Refuses_An_Unknown_Drive_And_A_Cdrom_And_Takes_Every_Other
   }
 }
 
-TEST_F(Start_Up_Test, Offers_Nothing_When_Nothing_Was_Downloaded)
+TEST_F(Start_Up_Test, OffersNothingWhenNothingWasDownloaded)
 {
   Offer_History(0);
   EXPECT_TRUE(Dialogs_Shown().empty());
   EXPECT_TRUE(Shell_Calls().empty());
 }
 
-TEST_F(Start_Up_Test, Asks_With_The_Count_And_Leaves_The_History_Closed_On_Any_Answer_But_Yes)
+TEST_F(Start_Up_Test, AsksWithTheCountAndLeavesTheHistoryClosedOnAnyAnswerButYes)
 {
   for (int answer : {Box_Answer_No, Box_Answer_Failed}) {
     Dialogs_Reset();
@@ -235,7 +235,7 @@ TEST_F(Start_Up_Test, Asks_With_The_Count_And_Leaves_The_History_Closed_On_Any_A
   }
 }
 
-TEST_F(Start_Up_Test, Opens_The_History_On_Yes_Then_Says_That_The_Game_Starts)
+TEST_F(Start_Up_Test, OpensTheHistoryOnYesThenSaysThatTheGameStarts)
 {
   Dialogs_Answer({Box_Answer_Yes, Box_Answer_Ok});
   Offer_History(2147483647);
@@ -251,7 +251,7 @@ TEST_F(Start_Up_Test, Opens_The_History_On_Yes_Then_Says_That_The_Game_Starts)
   EXPECT_EQ(1u, open.boxes_before) << "the history opens between the question and the last box";
 }
 
-TEST_F(Start_Up_Test, Starts_The_Game_With_The_Arguments_Byte_For_Byte)
+TEST_F(Start_Up_Test, StartsTheGameWithTheArgumentsByteForByte)
 {
   for (const std::string arguments : {"", "-w \"a b\"", "\x83\x51\x81\x5b\x83\x80  x "}) {
     Shell_Reset();

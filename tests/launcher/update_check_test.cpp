@@ -109,7 +109,7 @@ void Expect_Save_Failure(const Shown_Box& box, const std::string& name)
 
 }  // namespace
 
-TEST_F(Update_Check, Without_A_Manifest_Every_Listed_File_Is_Fetched_After_One_Question)
+TEST_F(Update_Check, WithoutAManifestEveryListedFileIsFetchedAfterOneQuestion)
 {
   Scripted_Update_Server server;
   Write_Bytes("readme.txt", "already here");
@@ -130,7 +130,7 @@ TEST_F(Update_Check, Without_A_Manifest_Every_Listed_File_Is_Fetched_After_One_Q
   EXPECT_EQ("data/\r\nreadme.txt\t0\tr1\r\ndata/map.dat\t1\tm1\r\n", Read_Bytes("filelist.txt"));
 }
 
-TEST_F(Update_Check, A_List_With_Nothing_New_Asks_Nothing_And_Leaves_The_Manifest_Alone)
+TEST_F(Update_Check, AListWithNothingNewAsksNothingAndLeavesTheManifestAlone)
 {
   // LF line ends, which a save would turn into CR LF.
   const std::string manifest = "1\na.dat\nv1\n";
@@ -150,7 +150,7 @@ TEST_F(Update_Check, A_List_With_Nothing_New_Asks_Nothing_And_Leaves_The_Manifes
   EXPECT_TRUE(fs::is_directory("new"));
 }
 
-TEST_F(Update_Check, A_Deleted_File_With_A_Matching_Record_Is_Fetched_Again)
+TEST_F(Update_Check, ADeletedFileWithAMatchingRecordIsFetchedAgain)
 {
   Scripted_Update_Server server;
   Write_Bytes("modified.txt", "1\r\na.dat\r\nv1\r\n");
@@ -164,7 +164,7 @@ TEST_F(Update_Check, A_Deleted_File_With_A_Matching_Record_Is_Fetched_Again)
   EXPECT_EQ("1\r\na.dat\r\nv1\r\n", Read_Bytes("modified.txt"));
 }
 
-TEST_F(Update_Check, Any_Answer_But_Yes_Ends_The_Check_With_Nothing_Written)
+TEST_F(Update_Check, AnyAnswerButYesEndsTheCheckWithNothingWritten)
 {
   const int answers[] = {Box_Answer_No, Box_Answer_Failed, Box_Answer_Ok};
   for (int answer : answers) {
@@ -185,7 +185,7 @@ TEST_F(Update_Check, Any_Answer_But_Yes_Ends_The_Check_With_Nothing_Written)
   }
 }
 
-TEST_F(Update_Check, A_Failed_File_Is_Recorded_As_Failure_And_Fetched_On_The_Next_Run)
+TEST_F(Update_Check, AFailedFileIsRecordedAsFailureAndFetchedOnTheNextRun)
 {
   Scripted_Update_Server server;
   Write_Bytes("c.dat", "kept");
@@ -219,7 +219,7 @@ TEST_F(Update_Check, A_Failed_File_Is_Recorded_As_Failure_And_Fetched_On_The_Nex
             Read_Bytes("modified.txt"));
 }
 
-TEST_F(Update_Check, A_List_That_Is_Not_Fetched_Ends_The_Check)
+TEST_F(Update_Check, AListThatIsNotFetchedEndsTheCheck)
 {
   const std::string manifest = "1\na.dat\nv1\n";
   const struct {
@@ -246,7 +246,7 @@ TEST_F(Update_Check, A_List_That_Is_Not_Fetched_Ends_The_Check)
   }
 }
 
-TEST_F(Update_Check, A_List_That_Cannot_Be_Saved_Ends_The_Check)
+TEST_F(Update_Check, AListThatCannotBeSavedEndsTheCheck)
 {
   Scripted_Update_Server server;
   fs::create_directory("filelist.txt");
@@ -260,7 +260,7 @@ TEST_F(Update_Check, A_List_That_Cannot_Be_Saved_Ends_The_Check)
   EXPECT_FALSE(File_Exists("modified.txt"));
 }
 
-TEST_F(Update_Check, The_Count_Line_Goes_On_As_It_Was_Read)
+TEST_F(Update_Check, TheCountLineGoesOnAsItWasRead)
 {
   const struct {
     const char* name;
@@ -288,7 +288,7 @@ TEST_F(Update_Check, The_Count_Line_Goes_On_As_It_Was_Read)
   }
 }
 
-TEST_F(Update_Check, A_Listed_Failure_Version_Matches_A_Recorded_One)
+TEST_F(Update_Check, AListedFailureVersionMatchesARecordedOne)
 {
   Scripted_Update_Server server;
   Write_Bytes("modified.txt", "1\r\na.dat\r\nfailure\r\n");
@@ -300,7 +300,7 @@ TEST_F(Update_Check, A_Listed_Failure_Version_Matches_A_Recorded_One)
   EXPECT_TRUE(Dialogs_Shown().empty());
 }
 
-TEST_F(Update_Check, A_Path_Listed_Twice_Is_Fetched_Twice_And_Keeps_The_Second_Version)
+TEST_F(Update_Check, APathListedTwiceIsFetchedTwiceAndKeepsTheSecondVersion)
 {
   Scripted_Update_Server server;
   Serve(&server, "a.dat\t0\tv1\na.dat\t0\tv2\n");
@@ -317,7 +317,7 @@ TEST_F(Update_Check, A_Path_Listed_Twice_Is_Fetched_Twice_And_Keeps_The_Second_V
   EXPECT_EQ("1\r\na.dat\r\nv2\r\n", Read_Bytes("modified.txt"));
 }
 
-TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
+TEST_F(Update_Check, PathsThatLeaveTheFolderAreIgnored)
 {
   // Names that no other test uses, so that a path that escaped can be looked for.
   const std::string hostile =
@@ -369,7 +369,7 @@ TEST_F(Update_Check, Paths_That_Leave_The_Folder_Are_Ignored)
   EXPECT_EQ(left, found);
 }
 
-TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_Name)
+TEST_F(Update_Check, FoldersAreMadeOneLevelAndFilesAreAskedForByBaseName)
 {
   Scripted_Update_Server server;
   Serve(&server,
@@ -401,7 +401,7 @@ TEST_F(Update_Check, Folders_Are_Made_One_Level_And_Files_Are_Asked_For_By_Base_
             Read_Bytes("modified.txt"));
 }
 
-TEST_F(Update_Check, Every_Transfer_Mode_But_Zero_Is_Binary)
+TEST_F(Update_Check, EveryTransferModeButZeroIsBinary)
 {
   Scripted_Update_Server server;
   const std::string body = "a\nb\r\nc\x1a" "d";
@@ -419,7 +419,7 @@ TEST_F(Update_Check, Every_Transfer_Mode_But_Zero_Is_Binary)
   }
 }
 
-TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folders)
+TEST_F(Update_Check, AListWithCrLfLineEndsStillNamesFilesButNoFolders)
 {
   Scripted_Update_Server server;
   Serve(&server, "folder/\r\na.dat\t0\tv1\r\n");
@@ -432,7 +432,7 @@ TEST_F(Update_Check, A_List_With_Cr_Lf_Line_Ends_Still_Names_Files_But_No_Folder
   EXPECT_EQ("1\r\na.dat\r\nv1\r\n", Read_Bytes("modified.txt"));
 }
 
-TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
+TEST_F(Update_Check, ALineLongerThan255BytesIsReadAsPieces)
 {
   Scripted_Update_Server server;
   // The first piece holds no three fields; the rest of the line is a file line of its own.
@@ -446,7 +446,7 @@ TEST_F(Update_Check, A_Line_Longer_Than_255_Bytes_Is_Read_As_Pieces)
   EXPECT_EQ(names, Requested(&server));
 }
 
-TEST_F(Update_Check, Paths_That_Name_A_Device_Are_Ignored)
+TEST_F(Update_Check, PathsThatNameADeviceAreIgnored)
 {
   // Under Wine these would open devices; on Windows COM1 and LPT1 would open ports.
   const std::string manifest = "1\r\nkeep.dat\r\nv1\r\n";
@@ -474,7 +474,7 @@ TEST_F(Update_Check, Paths_That_Name_A_Device_Are_Ignored)
   EXPECT_TRUE(Entries("a").empty());
 }
 
-TEST_F(Update_Check, Listed_Names_Of_The_Launchers_Temporaries_Are_Ignored)
+TEST_F(Update_Check, ListedNamesOfTheLaunchersTemporariesAreIgnored)
 {
   // A listed file of such a name would be overwritten or removed by the launcher, a listed
   // folder would stop the temporary from being written; in a folder of their own the raw

@@ -39,7 +39,7 @@ std::string Joined(const std::vector<std::string>& arguments)
 
 }  // namespace
 
-TEST(Command_Line_Tail, Skips_The_Program_Name_And_The_Blanks_After_It)
+TEST(Command_Line_Tail, SkipsTheProgramNameAndTheBlanksAfterIt)
 {
   const Tail_Case cases[] = {
       {"plain", "launcher.exe -w 1", "-w 1"},
@@ -67,7 +67,7 @@ TEST(Command_Line_Tail, Skips_The_Program_Name_And_The_Blanks_After_It)
   }
 }
 
-TEST(Split_Arguments, Follows_The_Windows_Rules)
+TEST(Split_Arguments, FollowsTheWindowsRules)
 {
   const struct {
     const char* name;
@@ -96,7 +96,7 @@ TEST(Split_Arguments, Follows_The_Windows_Rules)
   }
 }
 
-TEST(Split_Arguments, Reports_Storage_Or_Capacity_That_Is_Too_Small)
+TEST(Split_Arguments, ReportsStorageOrCapacityThatIsTooSmall)
 {
   const struct {
     const char* arguments;
@@ -129,7 +129,7 @@ TEST(Split_Arguments, Reports_Storage_Or_Capacity_That_Is_Too_Small)
   }
 }
 
-TEST(Quote_Arguments, Gives_Back_The_Same_Arguments_Through_The_Tail_And_The_Split)
+TEST(Quote_Arguments, GivesBackTheSameArgumentsThroughTheTailAndTheSplit)
 {
   const std::vector<std::vector<std::string>> cases = {
       {"launcher"},
@@ -162,7 +162,7 @@ TEST(Quote_Arguments, Gives_Back_The_Same_Arguments_Through_The_Tail_And_The_Spl
   }
 }
 
-TEST(Quote_Arguments, Quotes_Only_What_Needs_It)
+TEST(Quote_Arguments, QuotesOnlyWhatNeedsIt)
 {
   const char* argv[] = {"/opt/my games/launcher", "-w", "a b", "x\"y"};
   char line[128];
@@ -170,7 +170,7 @@ TEST(Quote_Arguments, Quotes_Only_What_Needs_It)
   EXPECT_STREQ("\"/opt/my games/launcher\" -w \"a b\" \"x\\\"y\"", line);
 }
 
-TEST(Quote_Arguments, Fails_Empty_When_The_Line_Does_Not_Fit)
+TEST(Quote_Arguments, FailsEmptyWhenTheLineDoesNotFit)
 {
   const char* argv[] = {"launcher", "abc"};
   char line[13];

@@ -11,7 +11,7 @@ namespace {
 class Directory : public Temp_Folder_Test {};
 }  // namespace
 
-TEST_F(Directory, Makes_One_Level_And_Says_When_It_Did_Not)
+TEST_F(Directory, MakesOneLevelAndSaysWhenItDidNot)
 {
   EXPECT_TRUE(Make_Directory("data/"));
   EXPECT_TRUE(std::filesystem::is_directory("data"));

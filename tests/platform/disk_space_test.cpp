@@ -11,7 +11,7 @@ namespace {
 class Disk_Space : public Temp_Folder_Test {};
 }  // namespace
 
-TEST_F(Disk_Space, Tells_What_The_Current_Drive_Has_Free)
+TEST_F(Disk_Space, TellsWhatTheCurrentDriveHasFree)
 {
   unsigned long long free_bytes = 0;
   ASSERT_TRUE(Disk_Free_Bytes("./", &free_bytes));

@@ -46,7 +46,7 @@ void Write_With(const char* path, const char* mode, const std::string& bytes)
 
 }  // namespace
 
-TEST_F(Files, Binary_Modes_Pass_Every_Byte_Unchanged)
+TEST_F(Files, BinaryModesPassEveryByteUnchanged)
 {
   for (const Byte_Case& c : Text_Mode_Cases()) {
     Write_With("data.bin", "wb", c.bytes);
@@ -55,14 +55,14 @@ TEST_F(Files, Binary_Modes_Pass_Every_Byte_Unchanged)
   }
 }
 
-TEST_F(Files, Text_Round_Trip_Gives_Back_What_Was_Written_Up_To_Ctrl_Z)
+TEST_F(Files, TextRoundTripGivesBackWhatWasWrittenUpToCtrlZ)
 {
   Write_With("data.txt", "w", "one\ntwo\r\nthree\x1a" "four\n");
   EXPECT_EQ("one\r\ntwo\r\r\nthree\x1a" "four\r\n", Read_Bytes("data.txt"));
   EXPECT_EQ("one\ntwo\r\nthree", Read_In_Blocks("data.txt", "r", 5));
 }
 
-TEST_F(Files, Read_Line_Stops_After_Lf_Or_At_The_Size_Like_Fgets)
+TEST_F(Files, ReadLineStopsAfterLfOrAtTheSizeLikeFgets)
 {
   Write_Bytes("lines.txt", "short\r\n0123456789abcdef\r\nlast");
   File_Stream stream;
@@ -113,7 +113,7 @@ std::vector<std::string> Lines_By_Read_Line(const char* path, int size)
 
 }  // namespace
 
-TEST_F(Files, Read_Line_Is_Not_Moved_By_The_End_Of_A_Block)
+TEST_F(Files, ReadLineIsNotMovedByTheEndOfABlock)
 {
   // Each case puts its bytes so that they meet the end of the stream's first block (the raw
   // read of File_Buffer_Size bytes); the lines must be those that byte-wise reading gives.
@@ -146,7 +146,7 @@ TEST_F(Files, Read_Line_Is_Not_Moved_By_The_End_Of_A_Block)
   }
 }
 
-TEST_F(Files, Read_Int_Reads_Like_The_Run_Time_Percent_D)
+TEST_F(Files, ReadIntReadsLikeTheRunTimePercentD)
 {
   struct Case {
     const char* text;
@@ -170,7 +170,7 @@ TEST_F(Files, Read_Int_Reads_Like_The_Run_Time_Percent_D)
   }
 }
 
-TEST_F(Files, Skip_Space_Leaves_The_First_Other_Byte)
+TEST_F(Files, SkipSpaceLeavesTheFirstOtherByte)
 {
   Write_Bytes("space.txt", "5\r\n\r\n  \tpath\r\n");
   File_Stream stream;
@@ -184,7 +184,7 @@ TEST_F(Files, Skip_Space_Leaves_The_First_Other_Byte)
   File_Close(&stream);
 }
 
-TEST_F(Files, Print_Formats_Into_The_File_And_Refuses_To_Cut)
+TEST_F(Files, PrintFormatsIntoTheFileAndRefusesToCut)
 {
   File_Stream stream;
   ASSERT_TRUE(File_Open(&stream, "out.txt", "w"));
@@ -201,7 +201,7 @@ TEST_F(Files, Print_Formats_Into_The_File_And_Refuses_To_Cut)
   EXPECT_EQ("", Escape_Bytes(Read_Bytes("out.txt")));
 }
 
-TEST_F(Files, Opening_Fails_For_A_Missing_File_A_Folder_A_Missing_Folder_Or_An_Unknown_Mode)
+TEST_F(Files, OpeningFailsForAMissingFileAFolderAMissingFolderOrAnUnknownMode)
 {
   File_Stream stream;
   EXPECT_FALSE(File_Open(&stream, "missing.txt", "r"));
@@ -213,7 +213,7 @@ TEST_F(Files, Opening_Fails_For_A_Missing_File_A_Folder_A_Missing_Folder_Or_An_U
   EXPECT_FALSE(File_Exists("out.txt"));
 }
 
-TEST_F(Files, Writing_Empties_An_Existing_File_And_Remove_Deletes_It)
+TEST_F(Files, WritingEmptiesAnExistingFileAndRemoveDeletesIt)
 {
   Write_Bytes("old.txt", "old contents");
   Write_With("old.txt", "wb", "new");
@@ -223,7 +223,7 @@ TEST_F(Files, Writing_Empties_An_Existing_File_And_Remove_Deletes_It)
   EXPECT_FALSE(File_Remove("old.txt"));
 }
 
-TEST_F(Files, A_Full_Disk_Fails_The_Writes_And_The_Close)
+TEST_F(Files, AFullDiskFailsTheWritesAndTheClose)
 {
   if (Platform_Is_Windows) {
     GTEST_SKIP() << "Windows has no always-full device; the POSIX build checks this path";
@@ -235,7 +235,7 @@ TEST_F(Files, A_Full_Disk_Fails_The_Writes_And_The_Close)
   EXPECT_FALSE(File_Close(&stream));
 }
 
-TEST_F(Files, A_File_Being_Written_Is_Shared_With_No_Other_Opener_On_Windows)
+TEST_F(Files, AFileBeingWrittenIsSharedWithNoOtherOpenerOnWindows)
 {
   File_Stream writer;
   ASSERT_TRUE(File_Open(&writer, "held.txt", "w"));
@@ -256,7 +256,7 @@ TEST_F(Files, A_File_Being_Written_Is_Shared_With_No_Other_Opener_On_Windows)
   File_Close(&first_reader);
 }
 
-TEST_F(Files, Replace_Puts_A_New_File_In_Place_Of_An_Old_One)
+TEST_F(Files, ReplacePutsANewFileInPlaceOfAnOldOne)
 {
   Write_Bytes("target.txt", "old");
   Write_Bytes("target.new", "new");
@@ -265,7 +265,7 @@ TEST_F(Files, Replace_Puts_A_New_File_In_Place_Of_An_Old_One)
   EXPECT_FALSE(File_Exists("target.new"));
 }
 
-TEST_F(Files, Replace_Keeps_The_Old_Files_Permissions)
+TEST_F(Files, ReplaceKeepsTheOldFilesPermissions)
 {
   if (Platform_Is_Windows) {
     GTEST_SKIP() << "Windows files carry no permission bits; the POSIX build checks this";

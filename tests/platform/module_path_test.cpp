@@ -16,7 +16,7 @@ namespace {
 class Current_Directory_Test : public Temp_Folder_Test {};
 }  // namespace
 
-TEST(Module_File_Name, Names_This_Test_Program)
+TEST(Module_File_Name, NamesThisTestProgram)
 {
   char path[260];
   const int length = Module_File_Name(path, sizeof path);
@@ -28,7 +28,7 @@ TEST(Module_File_Name, Names_This_Test_Program)
   EXPECT_TRUE(File_Exists(path)) << path;
 }
 
-TEST(Module_File_Name, Reports_A_Cut_Path_With_The_Full_Size)
+TEST(Module_File_Name, ReportsACutPathWithTheFullSize)
 {
   char path[8];
   memset(path, 'x', sizeof path);
@@ -36,7 +36,7 @@ TEST(Module_File_Name, Reports_A_Cut_Path_With_The_Full_Size)
   EXPECT_EQ(0, path[7]) << "a cut path still ends in a NUL";
 }
 
-TEST_F(Current_Directory_Test, Makes_A_Folder_Current_Or_Reports_Failure)
+TEST_F(Current_Directory_Test, MakesAFolderCurrentOrReportsFailure)
 {
   const std::string inner = Folder() + "/inner";
   std::filesystem::create_directory(inner);
@@ -46,7 +46,7 @@ TEST_F(Current_Directory_Test, Makes_A_Folder_Current_Or_Reports_Failure)
   EXPECT_TRUE(std::filesystem::equivalent(inner, std::filesystem::current_path()));
 }
 
-TEST_F(Current_Directory_Test, Tells_An_Ordinary_Folder_From_A_Disc)
+TEST_F(Current_Directory_Test, TellsAnOrdinaryFolderFromADisc)
 {
   if (Platform_Is_Windows) {
     // A path without drive letter asks with the empty text: no drive, which the launcher takes.

@@ -8,7 +8,7 @@
 
 // What differs per target: Windows separates names with a backslash too and opens a path with a
 // drive; POSIX does neither.
-TEST(Path_Syntax, The_System_Reads_Paths_By_Its_Targets_Rules)
+TEST(Path_Syntax, TheSystemReadsPathsByItsTargetsRules)
 {
   const unsigned char* drive_path = reinterpret_cast<const unsigned char*>("C:\\x");
   EXPECT_TRUE(System_Path_Syntax.is_separator('/'));

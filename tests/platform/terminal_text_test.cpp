@@ -5,7 +5,7 @@
 
 #include <string>
 
-TEST(Terminal_Text, Control_Characters_Show_As_Question_Marks_And_Others_Stay)
+TEST(Terminal_Text, ControlCharactersShowAsQuestionMarksAndOthersStay)
 {
   struct Case {
     const char* name;

@@ -104,14 +104,14 @@ std::string Our_Read_By_Char()
 
 }  // namespace
 
-TEST_F(Text_Mode_Against_Run_Time, Writing_Puts_The_Same_Bytes_On_Disk)
+TEST_F(Text_Mode_Against_Run_Time, WritingPutsTheSameBytesOnDisk)
 {
   for (const Byte_Case& c : Text_Mode_Cases()) {
     ASSERT_EQ(Escape_Bytes(Run_Time_Write(c.bytes)), Escape_Bytes(Our_Write(c.bytes))) << c.name;
   }
 }
 
-TEST_F(Text_Mode_Against_Run_Time, Reading_Delivers_The_Same_Bytes_For_Every_Block_Size)
+TEST_F(Text_Mode_Against_Run_Time, ReadingDeliversTheSameBytesForEveryBlockSize)
 {
   for (const Byte_Case& c : Text_Mode_Cases()) {
     Write_Bytes("disk.txt", c.bytes);

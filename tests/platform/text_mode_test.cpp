@@ -45,7 +45,7 @@ struct Read_Rule {
 
 }  // namespace
 
-TEST(Text_Mode, Writing_Turns_Every_Lf_Into_Cr_Lf_And_Nothing_Else)
+TEST(Text_Mode, WritingTurnsEveryLfIntoCrLfAndNothingElse)
 {
   const Rule rules[] = {
       {"empty", "", ""},
@@ -60,7 +60,7 @@ TEST(Text_Mode, Writing_Turns_Every_Lf_Into_Cr_Lf_And_Nothing_Else)
   }
 }
 
-TEST(Text_Mode, Reading_Joins_Cr_Lf_Keeps_Other_Cr_And_Stops_At_Ctrl_Z)
+TEST(Text_Mode, ReadingJoinsCrLfKeepsOtherCrAndStopsAtCtrlZ)
 {
   const Read_Rule rules[] = {
       {"empty", "", ""},
@@ -80,7 +80,7 @@ TEST(Text_Mode, Reading_Joins_Cr_Lf_Keeps_Other_Cr_And_Stops_At_Ctrl_Z)
   }
 }
 
-TEST(Text_Mode, Reading_Gives_The_Same_Bytes_However_The_Data_Is_Cut)
+TEST(Text_Mode, ReadingGivesTheSameBytesHoweverTheDataIsCut)
 {
   for (const Byte_Case& c : Text_Mode_Cases()) {
     const std::string whole = Decode_In_Cuts(c.bytes, c.bytes.size() + 1);
@@ -90,7 +90,7 @@ TEST(Text_Mode, Reading_Gives_The_Same_Bytes_However_The_Data_Is_Cut)
   }
 }
 
-TEST(Text_Mode, A_Text_Without_Cr_Or_Ctrl_Z_Reads_Back_As_Written)
+TEST(Text_Mode, ATextWithoutCrOrCtrlZReadsBackAsWritten)
 {
   const std::string lines = "path/one.dat\t1\tv2\nsecond\n\nlast";
   EXPECT_EQ(lines, Decode_In_Cuts(Encode(lines), 7));
