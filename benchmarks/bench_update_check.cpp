@@ -98,10 +98,9 @@ double Time_List_Transfer(Scripted_Update_Server* server, const Game_Folder& fol
 {
   server->Reply(Answer(folder.reply));
   const double start = Now_Ms();
-  const bool fetched =
-      Http_Request(Update_Server_Host, Download_Directory, "filelist_v1.txt", "", "listtmp",
-                   false) == 0 &&
-      Save_Response_Body("filelist.txt", "listtmp", false) == 0;
+  const bool fetched = Http_Request(Update_Server_Host, Download_Directory, "filelist_v1.txt", "",
+                                    "listtmp", false) == 0 &&
+                       Save_Response_Body("filelist.txt", "listtmp", false) == 0;
   const double spent = Now_Ms() - start;
   File_Remove("listtmp");
   if (!fetched) {
@@ -175,10 +174,11 @@ void Measure(int count)
     check_ratio.push_back(check / floor);
     bare_check_ratio.push_back((check - list) / floor);
   }
-  printf("%6d files: floor min %7.1f med %7.1f ms | check min %7.1f med %7.1f ms | list "
-         "transfer med %6.1f ms | paired median: check %.2fx floor, %.2fx without the transfer\n",
-         count, Least(floor_ms), Median(floor_ms), Least(check_ms), Median(check_ms),
-         Median(list_ms), Median(check_ratio), Median(bare_check_ratio));
+  printf(
+      "%6d files: floor min %7.1f med %7.1f ms | check min %7.1f med %7.1f ms | list "
+      "transfer med %6.1f ms | paired median: check %.2fx floor, %.2fx without the transfer\n",
+      count, Least(floor_ms), Median(floor_ms), Least(check_ms), Median(check_ms), Median(list_ms),
+      Median(check_ratio), Median(bare_check_ratio));
   fflush(stdout);
 
   fs::current_path(previous);
@@ -201,9 +201,10 @@ int main(int argc, char** argv)
     counts = {10000, 100000, 400000};
   }
   Update_Server_Host = "127.0.0.1";
-  printf("Update check against a bare open/close of each listed file (%d interleaved rounds,"
-         " order flipped each round; aim: within 1.5x at 100000 and 400000 files)\n",
-         Rounds);
+  printf(
+      "Update check against a bare open/close of each listed file (%d interleaved rounds,"
+      " order flipped each round; aim: within 1.5x at 100000 and 400000 files)\n",
+      Rounds);
   for (const int count : counts) {
     Measure(count);
   }

@@ -143,8 +143,8 @@ void Check_Split(const std::string& text, size_t size, int capacity)
   const int wanted_count = static_cast<int>(expected.size());
   Arguments got;
   Require(Split(text, needed, wanted_count, &got) == wanted_count && got == expected,
-          "the split follows the rules", Show_Bytes(text) + "\nmodel " + Show(expected) +
-                                             "\nsplit " + Show(got));
+          "the split follows the rules",
+          Show_Bytes(text) + "\nmodel " + Show(expected) + "\nsplit " + Show(got));
   const bool fits = size >= needed && capacity >= wanted_count;
   Require(Split(text, size, capacity, &got) == (fits ? wanted_count : -1),
           "the split fails exactly when the storage or the pointers are too few",

@@ -199,12 +199,10 @@ void Check_Listed_Path(const std::string& path)
   const std::vector<std::string> components = Components(path);
   for (const std::string& component : components) {
     Require(!Names_Device(component), "an allowed path names no device", shown);
-    Require(!Is_Name(component, Body_New_Name), "an allowed path takes not the body's name",
-            shown);
+    Require(!Is_Name(component, Body_New_Name), "an allowed path takes not the body's name", shown);
   }
   for (const char* name : {List_Response, File_Response, Manifest_New_Path}) {
-    Require(!Is_Name(components[0], name), "an allowed path takes no top temporary's name",
-            shown);
+    Require(!Is_Name(components[0], name), "an allowed path takes no top temporary's name", shown);
   }
 }
 

@@ -9,11 +9,14 @@
 
 namespace {
 
+// A row for each family of names.
+// clang-format off
 const char* const Device_Names[] = {
     "CON",  "PRN",  "AUX",  "NUL",  "CONIN$", "CONOUT$",
     "COM1", "COM2", "COM3", "COM4", "COM5",   "COM6",    "COM7", "COM8", "COM9",
     "LPT1", "LPT2", "LPT3", "LPT4", "LPT5",   "LPT6",    "LPT7", "LPT8", "LPT9",
 };
+// clang-format on
 
 // The names a listed component may not take in the top folder; Body_New_Name may not be taken
 // in any folder.

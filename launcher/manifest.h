@@ -29,8 +29,8 @@ extern const char Manifest_Failure_Version[];
 void Load_Manifest();
 
 enum Manifest_Lookup {
-  Manifest_Up_To_Date,   // a record has this path and version, and the file opens for reading
-  Manifest_Recorded,     // not up to date: the table now holds this version for this path
+  Manifest_Up_To_Date,     // a record has this path and version, and the file opens for reading
+  Manifest_Recorded,       // not up to date: the table now holds this version for this path
   Manifest_Out_Of_Memory,  // a new path could not be appended; the table is as it was
 };
 

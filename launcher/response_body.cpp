@@ -71,8 +71,8 @@ bool Copy_Body(File_Stream* from, File_Stream* to)
 void Tell_Save_Failed(const char* destination)
 {
   char message[Max_Destination_Length + sizeof Save_Failed_Suffix];
-  snprintf(message, sizeof message, "%.*s%s", static_cast<int>(Max_Destination_Length),
-           destination, Save_Failed_Suffix);
+  snprintf(message, sizeof message, "%.*s%s", static_cast<int>(Max_Destination_Length), destination,
+           Save_Failed_Suffix);
   Message_Box(nullptr, message, Save_Failed_Caption, Box_Style_Ok);
 }
 

@@ -9,13 +9,13 @@
 const size_t Meter_Line_Size = 256;
 
 struct Response_Meter {
-  int line_end_run;           // CR or LF characters in a row
+  int line_end_run;  // CR or LF characters in a row
   bool header_done;
-  bool line_too_long;         // the current header line outgrew `line`
-  bool refused;               // see Response_Meter_Refused
+  bool line_too_long;  // the current header line outgrew `line`
+  bool refused;        // see Response_Meter_Refused
   size_t line_length;
   char line[Meter_Line_Size];  // the current header line, without its line end
-  long long declared_length;  // the Content-Length value, -1 when the header declares none
+  long long declared_length;   // the Content-Length value, -1 when the header declares none
   long long body_received;
 };
 

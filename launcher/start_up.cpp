@@ -18,7 +18,7 @@ const char History_File[] = "update.txt";
 
 namespace {
 
-const char Caption_Error[] = "\x83\x47\x83\x89\x81\x5b";  // エラー
+const char Caption_Error[] = "\x83\x47\x83\x89\x81\x5b";                     // エラー
 const char Text_Start_Error[] = "\x8b\x4e\x93\xae\x83\x47\x83\x89\x81\x5b";  // 起動エラー
 // ドライブの種類が判断できません
 const char Text_Drive_Unknown[] =
@@ -68,8 +68,7 @@ size_t Directory_Length(const char* path, const Path_Syntax& syntax)
 
 }  // namespace
 
-bool Launcher_Folder(const char* module_path, const Path_Syntax& syntax, char* drive,
-                     char* folder)
+bool Launcher_Folder(const char* module_path, const Path_Syntax& syntax, char* drive, char* folder)
 {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(module_path);
   const unsigned drive_length = syntax.drive_prefix_length(bytes, syntax.step);

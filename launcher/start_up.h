@@ -18,8 +18,7 @@ const int Folder_Path_Size = 260;
 // but a drive's or file system's root keeps its separator (E:\, /), since a bare E: would name
 // the drive's current directory. `syntax` is the way the path is written: its separators, its
 // drive prefix and its code page. false when the directory part does not fit its width.
-bool Launcher_Folder(const char* module_path, const Path_Syntax& syntax, char* drive,
-                     char* folder);
+bool Launcher_Folder(const char* module_path, const Path_Syntax& syntax, char* drive, char* folder);
 
 // Makes the folder of `module_path` current and gives its drive part. `length` is what
 // Module_File_Name answered: 0 or a cut path is a failure. On failure the start error has been

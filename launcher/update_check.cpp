@@ -35,8 +35,8 @@ enum Line_Result { Line_Next, Line_Stop };
 // The list's body into "filelist.txt"; false when it was not fetched or not saved.
 bool Fetch_File_List()
 {
-  if (Http_Request(Update_Server_Host, Download_Directory, List_Name, "", List_Response,
-                   false) != 0) {
+  if (Http_Request(Update_Server_Host, Download_Directory, List_Name, "", List_Response, false) !=
+      0) {
     return false;
   }
   return Save_Response_Body(List_Path, List_Response, false) == 0;

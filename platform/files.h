@@ -18,8 +18,8 @@ struct File_Stream {
   Raw_File raw;
   bool writing;
   bool text;
-  bool failed;     // a read or write of the system failed; File_Close reports it
-  bool at_end;     // the system reported the end of the file (or a Ctrl-Z ended text)
+  bool failed;  // a read or write of the system failed; File_Close reports it
+  bool at_end;  // the system reported the end of the file (or a Ctrl-Z ended text)
   Text_Decoder decoder;
   size_t position;  // next byte of `buffer` to deliver (reading)
   size_t length;    // bytes in `buffer`

@@ -19,8 +19,8 @@ int New_Offscreen(int width, int height, int flag);
 // The whole graphic, scaled to fill the rectangle from (x1, y1) to (x2, y2).
 int Blit_Stretched(int x1, int y1, int x2, int y2, int graph, int transparent);
 // The width x height part of the graphic that begins at (src_x, src_y), placed at (x, y).
-int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int graph,
-              int transparent, int mirrored);
+int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int graph, int transparent,
+              int mirrored);
 // The rectangle from (x1, y1) to (x2, y2): its outline, or filled.
 int Paint_Rect(int x1, int y1, int x2, int y2, Colour colour, int filled);
 // A code page 932 text in the default font, its top-left corner at (x, y).

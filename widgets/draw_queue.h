@@ -26,9 +26,9 @@ public:
   int32_t draw_flag;
   C_Sprite* sprite;  // not owned
   int32_t reserved;
-  double sort_key;   // orders by y, then x, then layer, then row
-  bool in_use;       // true from the first Init on
-  int32_t slot;      // this entry's index in Draw_Queue
+  double sort_key;      // orders by y, then x, then layer, then row
+  bool in_use;          // true from the first Init on
+  int32_t slot;         // this entry's index in Draw_Queue
   C_Anim_Table* table;  // the sprite's table when queued, not owned
 };
 

@@ -60,7 +60,8 @@ void Shortened_Note(const char* note, char (&line)[Line_2_Size])
   if (length <= Note_Limit) {
     return;
   }
-  const size_t cut = static_cast<unsigned char>(line[Note_Cut - 1]) >= 0x80 ? Note_Cut - 1 : Note_Cut;
+  const size_t cut =
+      static_cast<unsigned char>(line[Note_Cut - 1]) >= 0x80 ? Note_Cut - 1 : Note_Cut;
   snprintf(line + cut, sizeof line - cut, "...");
 }
 

@@ -19,9 +19,9 @@ extern int32_t Entry_Count;
 extern int32_t Page_Count;
 extern C_Map_List_Show* Page_Views;  // one page object per page; its ready flag shows the page
 extern int32_t Current_Page;
-extern int32_t Sort_Direction;       // 1 or -1
-extern int32_t Last_Sort_Key;        // id of the sort button that sorted last
-extern int32_t Entry_Cursor;         // the using program's; the list code only resets them
+extern int32_t Sort_Direction;  // 1 or -1
+extern int32_t Last_Sort_Key;   // id of the sort button that sorted last
+extern int32_t Entry_Cursor;    // the using program's; the list code only resets them
 extern int32_t Page_Cursor;
 
 // By path, byte by byte as unsigned bytes; a proper prefix goes first.

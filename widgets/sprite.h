@@ -43,7 +43,7 @@ public:
 
   int32_t row;
   int32_t counter;
-  bool ended;       // set by the Advance that ran out of rows; cleared by the next
+  bool ended;  // set by the Advance that ran out of rows; cleared by the next
   bool play_once;
   char anim_name[Anim_Name_Size];  // matched as the start of row names; empty matches every row
   C_Anim_Table* table;             // the using program's, not owned

@@ -24,14 +24,14 @@ public:
   C_Stage_Extra* Get_Extra() const;
   void Set_Link(C_Stage_Entry* next_entry, int32_t sorted_index);
 
-  char note[64];          // code page 932 texts, each ended by a NUL inside its field
+  char note[64];  // code page 932 texts, each ended by a NUL inside its field
   char path[128];
   char title[44];
-  int32_t error;          // 0: usable; anything else disables the entry's row
-  int32_t number;         // 0 or more: a numbered stage; negative: a custom entry
-  C_Stage_Entry* next;    // the following entry in sorted order, not owned
-  int32_t index;          // position in sorted order
-  C_Stage_Extra* extra;   // the using program's record, not owned; may be null
+  int32_t error;         // 0: usable; anything else disables the entry's row
+  int32_t number;        // 0 or more: a numbered stage; negative: a custom entry
+  C_Stage_Entry* next;   // the following entry in sorted order, not owned
+  int32_t index;         // position in sorted order
+  C_Stage_Extra* extra;  // the using program's record, not owned; may be null
 };
 
 // The one empty text that the note and title of an entry with an error code read as.

@@ -13,7 +13,7 @@ public:
   C_TypeBtn();
   void Draw() override;
 
-  int32_t number;    // the value the label shows; set by the using program
+  int32_t number;  // the value the label shows; set by the using program
   C_Sprite sprite;
   int32_t idle_row;  // the sprite's row while the type is not selected or the button disabled
 

@@ -103,15 +103,15 @@ int Blit_Stretched(int x1, int y1, int x2, int y2, int graph, int transparent)
   return 0;
 }
 
-int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int graph,
-              int transparent, int mirrored)
+int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int graph, int transparent,
+              int mirrored)
 {
   const Surface* source = Find_Graph(graph);
   if (source == nullptr) {
     return -1;
   }
-  Copy_Part(Draw_Target_Surface(), x, y, *source, src_x, src_y, width, height,
-            transparent != 0, mirrored != 0);
+  Copy_Part(Draw_Target_Surface(), x, y, *source, src_x, src_y, width, height, transparent != 0,
+            mirrored != 0);
   return 0;
 }
 

@@ -52,11 +52,11 @@ void Write_Header(Png_Out* out, const Surface& surface)
   unsigned char header[13];
   Put_Be32(header, (unsigned int)surface.width);
   Put_Be32(header + 4, (unsigned int)surface.height);
-  header[8] = 8;    // bits per channel
-  header[9] = 2;    // RGB
-  header[10] = 0;   // deflate
-  header[11] = 0;   // adaptive filtering, every row with filter 0 (none)
-  header[12] = 0;   // not interlaced
+  header[8] = 8;   // bits per channel
+  header[9] = 2;   // RGB
+  header[10] = 0;  // deflate
+  header[11] = 0;  // adaptive filtering, every row with filter 0 (none)
+  header[12] = 0;  // not interlaced
   Write_Chunk(out, "IHDR", header, sizeof header);
 }
 

@@ -15,7 +15,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-
 namespace {
 
 // Per thread, as WSAGetLastError is: a test peer runs beside the client on its own thread.
@@ -28,18 +27,18 @@ struct Errno_Entry {
   int wsa_value;
 };
 const Errno_Entry Errno_Table[] = {
-    {EINTR, 10004},           {EBADF, 10009},           {EACCES, 10013},
-    {EFAULT, 10014},          {EINVAL, 10022},          {EMFILE, 10024},
-    {EWOULDBLOCK, 10035},     {EINPROGRESS, 10036},     {EALREADY, 10037},
-    {ENOTSOCK, 10038},        {EDESTADDRREQ, 10039},    {EMSGSIZE, 10040},
-    {EPROTOTYPE, 10041},      {ENOPROTOOPT, 10042},     {EPROTONOSUPPORT, 10043},
-    {ESOCKTNOSUPPORT, 10044}, {EOPNOTSUPP, 10045},      {EPFNOSUPPORT, 10046},
-    {EAFNOSUPPORT, 10047},    {EADDRINUSE, 10048},      {EADDRNOTAVAIL, 10049},
-    {ENETDOWN, 10050},        {ENETUNREACH, 10051},     {ENETRESET, 10052},
-    {ECONNABORTED, 10053},    {ECONNRESET, 10054},      {ENOBUFS, 10055},
-    {EISCONN, 10056},         {ENOTCONN, 10057},        {ESHUTDOWN, 10058},
-    {EPIPE, 10058},           {ETOOMANYREFS, 10059},    {ETIMEDOUT, 10060},
-    {ECONNREFUSED, 10061},    {ELOOP, 10062},           {ENAMETOOLONG, 10063},
+    {EINTR, 10004},           {EBADF, 10009},        {EACCES, 10013},
+    {EFAULT, 10014},          {EINVAL, 10022},       {EMFILE, 10024},
+    {EWOULDBLOCK, 10035},     {EINPROGRESS, 10036},  {EALREADY, 10037},
+    {ENOTSOCK, 10038},        {EDESTADDRREQ, 10039}, {EMSGSIZE, 10040},
+    {EPROTOTYPE, 10041},      {ENOPROTOOPT, 10042},  {EPROTONOSUPPORT, 10043},
+    {ESOCKTNOSUPPORT, 10044}, {EOPNOTSUPP, 10045},   {EPFNOSUPPORT, 10046},
+    {EAFNOSUPPORT, 10047},    {EADDRINUSE, 10048},   {EADDRNOTAVAIL, 10049},
+    {ENETDOWN, 10050},        {ENETUNREACH, 10051},  {ENETRESET, 10052},
+    {ECONNABORTED, 10053},    {ECONNRESET, 10054},   {ENOBUFS, 10055},
+    {EISCONN, 10056},         {ENOTCONN, 10057},     {ESHUTDOWN, 10058},
+    {EPIPE, 10058},           {ETOOMANYREFS, 10059}, {ETIMEDOUT, 10060},
+    {ECONNREFUSED, 10061},    {ELOOP, 10062},        {ENAMETOOLONG, 10063},
     {EHOSTDOWN, 10064},       {EHOSTUNREACH, 10065},
 };
 
@@ -56,14 +55,20 @@ int Translate_Errno(int value)
 int Translate_Resolver_Error(int value)
 {
   switch (value) {
-  case EAI_NONAME: return Socket_Error_Host_Not_Found;
+  case EAI_NONAME:
+    return Socket_Error_Host_Not_Found;
 #ifdef EAI_NODATA
-  case EAI_NODATA: return Socket_Error_No_Data;
+  case EAI_NODATA:
+    return Socket_Error_No_Data;
 #endif
-  case EAI_AGAIN: return Socket_Error_Try_Again;
-  case EAI_FAIL: return Socket_Error_No_Recovery;
-  case EAI_SYSTEM: return Translate_Errno(errno);
-  default: return value;
+  case EAI_AGAIN:
+    return Socket_Error_Try_Again;
+  case EAI_FAIL:
+    return Socket_Error_No_Recovery;
+  case EAI_SYSTEM:
+    return Translate_Errno(errno);
+  default:
+    return value;
   }
 }
 
@@ -121,8 +126,8 @@ bool Set_Timeout(int fd, int option, int timeout_ms)
 // A blocking call that gave up because its time-out passed reports EAGAIN.
 long Fail_Blocking_Call()
 {
-  last_error = (errno == EAGAIN || errno == EWOULDBLOCK) ? Socket_Error_Timed_Out
-                                                         : Translate_Errno(errno);
+  last_error =
+      (errno == EAGAIN || errno == EWOULDBLOCK) ? Socket_Error_Timed_Out : Translate_Errno(errno);
   return -1;
 }
 

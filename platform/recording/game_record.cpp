@@ -23,13 +23,20 @@ void Record(Game_Operation operation, std::vector<long long> values, const char*
 const char* Operation_Name(Game_Operation operation)
 {
   switch (operation) {
-  case Op_Pack_Rgb: return "Pack_Rgb";
-  case Op_New_Offscreen: return "New_Offscreen";
-  case Op_Blit_Stretched: return "Blit_Stretched";
-  case Op_Blit_Part: return "Blit_Part";
-  case Op_Paint_Rect: return "Paint_Rect";
-  case Op_Print_Text: return "Print_Text";
-  case Op_Print_Text_Fmt: return "Print_Text_Fmt";
+  case Op_Pack_Rgb:
+    return "Pack_Rgb";
+  case Op_New_Offscreen:
+    return "New_Offscreen";
+  case Op_Blit_Stretched:
+    return "Blit_Stretched";
+  case Op_Blit_Part:
+    return "Blit_Part";
+  case Op_Paint_Rect:
+    return "Paint_Rect";
+  case Op_Print_Text:
+    return "Print_Text";
+  case Op_Print_Text_Fmt:
+    return "Print_Text_Fmt";
   }
   return "?";
 }
@@ -123,8 +130,8 @@ int Blit_Stretched(int x1, int y1, int x2, int y2, int graph, int transparent)
   return 0;
 }
 
-int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int graph,
-              int transparent, int mirrored)
+int Blit_Part(int x, int y, int src_x, int src_y, int width, int height, int graph, int transparent,
+              int mirrored)
 {
   Record(Op_Blit_Part, {x, y, src_x, src_y, width, height, graph, transparent, mirrored});
   return 0;

@@ -9,7 +9,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 SOCKET As_Socket(Socket_Handle socket)
@@ -28,8 +27,8 @@ bool Wait_For(Socket_Handle socket, bool for_write, int timeout_ms)
   FD_SET(As_Socket(socket), &ready);
   FD_SET(As_Socket(socket), &failed);
   timeval limit = {timeout_ms / 1000, (timeout_ms % 1000) * 1000};
-  const int count = select(0, for_write ? nullptr : &ready, for_write ? &ready : nullptr,
-                           &failed, timeout_ms < 0 ? nullptr : &limit);
+  const int count = select(0, for_write ? nullptr : &ready, for_write ? &ready : nullptr, &failed,
+                           timeout_ms < 0 ? nullptr : &limit);
   if (count == 0) {
     WSASetLastError(WSAETIMEDOUT);
     return false;

@@ -100,8 +100,8 @@ TEST_F(Http_Request_Test, FileListRequestIsTheFourPiecesAndTheResponseIsStoredRa
   Scripted_Update_Server server;
   server.Reply(Answer("HTTP/1.1 200 OK\r\n\r\nline\n"));
   testing::internal::CaptureStdout();
-  const int result = Http_Request("127.0.0.1", Download_Directory, "filelist_v1.txt", "",
-                                  "listtmp", false);
+  const int result =
+      Http_Request("127.0.0.1", Download_Directory, "filelist_v1.txt", "", "listtmp", false);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(result, 0);
   const std::vector<std::string> requests = server.Requests();
@@ -152,7 +152,10 @@ TEST_F(Http_Request_Test, FileNameGoesIntoTheRequestLineUnescaped)
 
 TEST_F(Http_Request_Test, BinaryResponseIsStoredByteForByte)
 {
-  const std::string response = Ok_Response(std::string("a\r\nb\nc\rd\x1a" "e\0f", 12));
+  const std::string response =
+      Ok_Response(std::string("a\r\nb\nc\rd\x1a"
+                              "e\0f",
+                              12));
   Scripted_Update_Server server;
   server.Reply(Answer(response));
   std::string output;
@@ -387,8 +390,8 @@ TEST_F(Http_Request_Test, BodyPastItsContentLengthStopsAtTheDeclaredEnd)
 TEST_F(Http_Request_Test, LengthsThatCannotBeTrustedFailTheResponse)
 {
   const std::vector<std::vector<std::string>> refused = {
-      {"99999999999999999999"}, {"4x"}, {""}, {"-4"}, {"+4"}, {"4, 4"},
-      {"0x4"}, {std::string(300, ' ') + "4"}, {"4", "5"}, {"4", "four"},
+      {"99999999999999999999"},      {"4x"},     {""},          {"-4"}, {"+4"}, {"4, 4"}, {"0x4"},
+      {std::string(300, ' ') + "4"}, {"4", "5"}, {"4", "four"},
   };
   for (const std::vector<std::string>& lengths : refused) {
     // Refused as soon as the header is seen, without waiting for the close.

@@ -43,11 +43,16 @@ TEST_F(Manifest, LoadReadsTheCountAndThenTwoLinesPerRecord)
 {
   const std::string long_path(300, 'p');
   const Load_Case cases[] = {
-      {"CR LF lines", "2\r\na.dat\r\nv1\r\nb/c.dat\r\nv2\r\n", {"a.dat\\n|v1\\n", "b/c.dat\\n|v2\\n"}},
+      {"CR LF lines",
+       "2\r\na.dat\r\nv1\r\nb/c.dat\r\nv2\r\n",
+       {"a.dat\\n|v1\\n", "b/c.dat\\n|v2\\n"}},
       {"LF lines", "1\na.dat\nv1\n", {"a.dat\\n|v1\\n"}},
-      {"blank lines and blanks after the count", "  1 \r\n\r\n\r\n   a.dat\r\nv1\r\n", {"a.dat\\n|v1\\n"}},
+      {"blank lines and blanks after the count",
+       "  1 \r\n\r\n\r\n   a.dat\r\nv1\r\n",
+       {"a.dat\\n|v1\\n"}},
       {"no LF at the end", "1\r\na.dat\r\nv1", {"a.dat\\n|v1"}},
-      {"more records named than follow", "5\r\na\r\n1\r\nb\r\n2\r\n",
+      {"more records named than follow",
+       "5\r\na\r\n1\r\nb\r\n2\r\n",
        {"a\\n|1\\n", "b\\n|2\\n", "|", "|", "|"}},
       {"an odd line at the end", "2\r\na\r\n1\r\nb\r\n", {"a\\n|1\\n", "b\\n|"}},
       {"fewer records named than follow", "1\r\na\r\n1\r\nb\r\n2\r\n", {"a\\n|1\\n"}},
@@ -56,7 +61,8 @@ TEST_F(Manifest, LoadReadsTheCountAndThenTwoLinesPerRecord)
       {"zero", "0\r\na\r\n1\r\n", {}},
       {"an empty file", "", {}},
       // A line longer than a field is read in pieces of 255 bytes.
-      {"a path line of 300 bytes", "1\r\n" + long_path + "\r\nv1\r\n",
+      {"a path line of 300 bytes",
+       "1\r\n" + long_path + "\r\nv1\r\n",
        {std::string(255, 'p') + "|" + std::string(45, 'p') + "\\n"}},
   };
   for (const Load_Case& c : cases) {

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // "の保存に失敗しました" and "ダウンロードエラー"
-const char Suffix[] = "\x82\xcc\x95\xdb\x91\xb6\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
+const char Suffix[] =
+    "\x82\xcc\x95\xdb\x91\xb6\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
 const char Caption[] = "\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x83\x47\x83\x89\x81\x5b";
 
 class Response_Body_Test : public Temp_Folder_Test {
@@ -53,14 +54,10 @@ TEST_F(Response_Body_Test, StatusLineDecidesAcceptance)
     bool accepted;
   };
   const Case cases[] = {
-      {"HTTP/1.1 200 OK\r\n", true},
-      {"HTTP/1.1 200 OK\n", true},
-      {"HTTP/1.1 200 OKAY\r\n", true},
-      {"HTTP/1.0 200 OK\r\n", false},
-      {"HTTP/1.1 404 Not Found\r\n", false},
-      {"http/1.1 200 ok\r\n", false},
-      {"HTTP/1.1 200 O\r\n", false},
-      {"HTTP/1.1 200\r\n", false},
+      {"HTTP/1.1 200 OK\r\n", true},         {"HTTP/1.1 200 OK\n", true},
+      {"HTTP/1.1 200 OKAY\r\n", true},       {"HTTP/1.0 200 OK\r\n", false},
+      {"HTTP/1.1 404 Not Found\r\n", false}, {"http/1.1 200 ok\r\n", false},
+      {"HTTP/1.1 200 O\r\n", false},         {"HTTP/1.1 200\r\n", false},
   };
   for (const Case& c : cases) {
     for (bool binary : {false, true}) {
@@ -115,7 +112,10 @@ TEST_F(Response_Body_Test, HeaderThatNeverEndsLeavesTheDestinationAlone)
 
 TEST_F(Response_Body_Test, TextAndBinaryCopiesOfTheSameBody)
 {
-  const std::string body("a\r\nb\nc\rd\x1a" "e\r", 12);
+  const std::string body(
+      "a\r\nb\nc\rd\x1a"
+      "e\r",
+      12);
   struct Case {
     bool binary;
     std::string expected;

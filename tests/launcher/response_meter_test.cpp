@@ -29,7 +29,7 @@ TEST(Response_Meter, BodyCountedAgainstTheDeclaredLength)
       {"HTTP/1.1 200 OK\r\nContent-Length:9\r\n\r\nbody", true, false, All},
       {"HTTP/1.1 200 OK\r\nContent-Length: 0004\r\n\r\nbody", false, false, All},
       {"HTTP/1.1 200 OK\nContent-Length: 9\n\nbody", false, false, All},  // two LFs end no header
-      {"HTTP/1.1 200 OK\r\n\r\nbody", false, false, All},                  // no length declared
+      {"HTTP/1.1 200 OK\r\n\r\nbody", false, false, All},                 // no length declared
       {"HTTP/1.1 200 OK\r\nX-Content-Length: 9\r\n\r\nbody", false, false, All},
       {"HTTP/1.1 200 OK\r\n\r\nContent-Length: 9\r\n\r\n", false, false, All},  // in the body
       {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n", false, false, All},  // header never ended

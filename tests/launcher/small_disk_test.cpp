@@ -64,8 +64,7 @@ protected:
     }
     std::sort(names.begin(), names.end());
     // No raw response and no temporary is left behind.
-    const std::vector<std::string> left = {"big.dat", "filelist.txt", "modified.txt",
-                                           "other.dat"};
+    const std::vector<std::string> left = {"big.dat", "filelist.txt", "modified.txt", "other.dat"};
     EXPECT_EQ(left, names);
   }
 

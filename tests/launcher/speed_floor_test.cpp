@@ -23,13 +23,19 @@ TEST(Speed_Floor, WindowsUnderTheFloorFail)
     std::vector<Arrival> arrivals;
   };
   const Case cases[] = {
-      {"a steady line over the floor", 1000, 1000,
+      {"a steady line over the floor",
+       1000,
+       1000,
        {{400, 600, true}, {900, 600, true}, {1400, 600, true}, {2100, 900, true}}},
       {"exactly the floor", 1000, 1000, {{1000, 1000, true}, {2000, 1000, true}}},
       {"a byte every two seconds", 1000, 1000, {{2000, 1, false}}},
-      {"slow within the first window, then judged", 1000, 1000,
+      {"slow within the first window, then judged",
+       1000,
+       1000,
        {{100, 1, true}, {500, 1, true}, {999, 1, true}, {1000, 1, false}}},
-      {"a burst, then a window under the floor", 1000, 1000,
+      {"a burst, then a window under the floor",
+       1000,
+       1000,
        {{10, 5000, true}, {1500, 1, true}, {2600, 1, false}}},
       // The window is judged over all the time it took.
       {"a late piece does not stretch its window", 1000, 1000, {{3000, 1500, false}}},

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Caption_Error = "\x83\x47\x83\x89\x81\x5b";  // エラー
+const std::string Caption_Error = "\x83\x47\x83\x89\x81\x5b";                     // エラー
 const std::string Text_Start_Error = "\x8b\x4e\x93\xae\x83\x47\x83\x89\x81\x5b";  // 起動エラー
 // ドライブの種類が判断できません
 const std::string Text_Drive_Unknown =
@@ -139,8 +139,8 @@ TEST(Launcher_Folder, RefusesADirectoryPartWiderThanItsText)
   char drive[Drive_Part_Size];
   char folder[Folder_Path_Size];
   const std::string longest = std::string("/") + std::string(254, 'a') + "/";  // 256 bytes
-  EXPECT_TRUE(Launcher_Folder((longest.substr(1) + "x").c_str(), System_Path_Syntax, drive,
-                              folder));
+  EXPECT_TRUE(
+      Launcher_Folder((longest.substr(1) + "x").c_str(), System_Path_Syntax, drive, folder));
   EXPECT_FALSE(Launcher_Folder((longest + "x").c_str(), System_Path_Syntax, drive, folder));
   EXPECT_STREQ("", folder);
 }
@@ -200,10 +200,14 @@ TEST_F(Start_Up_Test, RefusesAnUnknownDriveAndACdromAndTakesEveryOther)
     bool accepted;
     std::string text;
   } cases[] = {
-      {Drive_Type_Unknown, false, Text_Drive_Unknown}, {Drive_Type_No_Root, true, ""},
-      {Drive_Type_Removable, true, ""},                {Drive_Type_Fixed, true, ""},
-      {Drive_Type_Remote, true, ""},                   {Drive_Type_Cdrom, false, Text_Drive_Cdrom},
-      {Drive_Type_Ram_Disk, true, ""},                 {7, true, ""},
+      {Drive_Type_Unknown, false, Text_Drive_Unknown},
+      {Drive_Type_No_Root, true, ""},
+      {Drive_Type_Removable, true, ""},
+      {Drive_Type_Fixed, true, ""},
+      {Drive_Type_Remote, true, ""},
+      {Drive_Type_Cdrom, false, Text_Drive_Cdrom},
+      {Drive_Type_Ram_Disk, true, ""},
+      {7, true, ""},
   };
   for (const auto& c : cases) {
     Dialogs_Reset();

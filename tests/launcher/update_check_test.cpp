@@ -27,7 +27,8 @@ const char Question_Text[] =
 const char Save_Failed_Suffix[] =
     "\x82\xcc\x95\xdb\x91\xb6\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
 // "ダウンロードエラー"
-const char Save_Failed_Caption[] = "\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x83\x47\x83\x89\x81\x5b";
+const char Save_Failed_Caption[] =
+    "\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x83\x47\x83\x89\x81\x5b";
 
 const std::string Refused_Reply = "HTTP/1.1 404 Not Found\r\n\r\n";
 
@@ -125,7 +126,8 @@ TEST_F(Update_Check, WithoutAManifestEveryListedFileIsFetchedAfterOneQuestion)
   ASSERT_EQ(1u, Dialogs_Shown().size());
   Expect_Question(Dialogs_Shown()[0]);
   EXPECT_EQ("line one\r\nline two\r\n", Read_Bytes("readme.txt"));
-  EXPECT_EQ(Escape_Bytes(std::string("\r\n\x1a\0bin", 7)), Escape_Bytes(Read_Bytes("data/map.dat")));
+  EXPECT_EQ(Escape_Bytes(std::string("\r\n\x1a\0bin", 7)),
+            Escape_Bytes(Read_Bytes("data/map.dat")));
   EXPECT_EQ("2\r\nreadme.txt\r\nr1\r\ndata/map.dat\r\nm1\r\n", Read_Bytes("modified.txt"));
   EXPECT_EQ("data/\r\nreadme.txt\t0\tr1\r\ndata/map.dat\t1\tm1\r\n", Read_Bytes("filelist.txt"));
 }
@@ -268,8 +270,8 @@ TEST_F(Update_Check, TheCountLineGoesOnAsItWasRead)
     const char* list;
     const char* saved;
   } cases[] = {
-      {"more records named than follow", "5\r\na\r\nv1\r\nb\r\nv1\r\n", "a\t0\tv1\nb\t0\tv1\nc\t0\tv1\n",
-       "6\r\na\r\nv1\r\nb\r\nv1\r\nc\r\nv1\r\n"},
+      {"more records named than follow", "5\r\na\r\nv1\r\nb\r\nv1\r\n",
+       "a\t0\tv1\nb\t0\tv1\nc\t0\tv1\n", "6\r\na\r\nv1\r\nb\r\nv1\r\nc\r\nv1\r\n"},
       {"fewer records named than follow", "1\r\na\r\nv1\r\nb\r\nv1\r\n", "a\t0\tv2\n",
        "1\r\na\r\nv2\r\n"},
   };
@@ -396,15 +398,18 @@ TEST_F(Update_Check, FoldersAreMadeOneLevelAndFilesAreAskedForByBaseName)
   ASSERT_EQ(2u, Dialogs_Shown().size());
   Expect_Question(Dialogs_Shown()[0]);
   Expect_Save_Failure(Dialogs_Shown()[1], "outer/inner/f.dat");
-  EXPECT_EQ("4\r\ndata/sub/map.dat\r\nm1\r\nouter/inner/f.dat\r\nfailure\r\nplain.dat\r\np1\r\n"
-            "late/l.dat\r\nl1\r\n",
-            Read_Bytes("modified.txt"));
+  EXPECT_EQ(
+      "4\r\ndata/sub/map.dat\r\nm1\r\nouter/inner/f.dat\r\nfailure\r\nplain.dat\r\np1\r\n"
+      "late/l.dat\r\nl1\r\n",
+      Read_Bytes("modified.txt"));
 }
 
 TEST_F(Update_Check, EveryTransferModeButZeroIsBinary)
 {
   Scripted_Update_Server server;
-  const std::string body = "a\nb\r\nc\x1a" "d";
+  const std::string body =
+      "a\nb\r\nc\x1a"
+      "d";
   Serve(&server, "t.txt\t0\tv\nb1.dat\t1\tv\nb2.dat\t2\tv\nbm.dat\t-1\tv\n");
   for (int i = 0; i < 4; ++i) {
     Serve(&server, body);
@@ -503,9 +508,10 @@ TEST_F(Update_Check, ListedNamesOfTheLaunchersTemporariesAreIgnored)
                                           "modified.new"};
   EXPECT_EQ(names, Requested(&server));
   EXPECT_EQ(1u, Dialogs_Shown().size());
-  EXPECT_EQ("4\r\ntop.dat\r\nv2\r\ndata/in.dat\r\nv1\r\ndata/dtmp\r\nv1\r\n"
-            "data/modified.new\r\nv1\r\n",
-            Read_Bytes("modified.txt"));
+  EXPECT_EQ(
+      "4\r\ntop.dat\r\nv2\r\ndata/in.dat\r\nv1\r\ndata/dtmp\r\nv1\r\n"
+      "data/modified.new\r\nv1\r\n",
+      Read_Bytes("modified.txt"));
   EXPECT_EQ("top", Read_Bytes("top.dat"));
   EXPECT_EQ("sub dtmp", Read_Bytes("data/dtmp"));
   EXPECT_EQ("sub manifest", Read_Bytes("data/modified.new"));

@@ -40,13 +40,16 @@ struct Entry_Text {
 // In no particular order: the sort puts the numbered stages first, then the custom ones.
 const Entry_Text Entry_Texts[Table_Size] = {
     {8, 0, false, "stages/lake.map", "", "\x8c\xce\x82\xcc\x82\xd9\x82\xc6\x82\xe8"},  // 湖のほとり
-    {-1, 0, false, "stages/forest.map", "", "\x90\x58\x82\xcc\x89\x9c\x82\xcc\x91\xba"},  // 森の奥の村
-    {1, 0, true, "stages/tower.map", "\x90\xaf\x82\xcc\x93\x83", "A tower above the clouds"},  // 星の塔
+    {-1, 0, false, "stages/forest.map", "",
+     "\x90\x58\x82\xcc\x89\x9c\x82\xcc\x91\xba"},  // 森の奥の村
+    {1, 0, true, "stages/tower.map", "\x90\xaf\x82\xcc\x93\x83",
+     "A tower above the clouds"},  // 星の塔
     {0, 0, false, "stages/first.map", "",
      "\x82\xcd\x82\xb6\x82\xdf\x82\xc4\x82\xcc\x96\x60\x8c\xaf"},  // はじめての冒険
     {2, 7, false, "stages/broken.map", "Broken map", "never shown"},
     {-2, 0, false, "custom/river.map", "River crossing", "A custom map"},
-    {3, 0, false, "stages/road.map", "Long road", "A very long note that goes on past thirty bytes"},
+    {3, 0, false, "stages/road.map", "Long road",
+     "A very long note that goes on past thirty bytes"},
     {4, 0, false, "stages/clear.map", "100% clear %d", "Percent 50%"},
 };
 // Progress of the rows whose preview is not ready, by slot after the sort.

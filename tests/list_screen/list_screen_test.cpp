@@ -68,8 +68,7 @@ protected:
       bad += At(x, y + j) != colour;
       bad += At(x + List_Slot_Width - 1, y + j) != colour;
     }
-    EXPECT_EQ(0, bad) << "frame pixels of slot " << slot << " not in colour " << std::hex
-                      << colour;
+    EXPECT_EQ(0, bad) << "frame pixels of slot " << slot << " not in colour " << std::hex << colour;
   }
 
   Png_Image image;
@@ -84,9 +83,18 @@ bool Is_Preview(unsigned int pixel)
   }
   return false;
 }
-bool Is_White(unsigned int pixel) { return pixel == White; }
-bool Is_Yellow(unsigned int pixel) { return pixel == Yellow; }
-bool Is_Ink(unsigned int pixel) { return pixel != 0; }
+bool Is_White(unsigned int pixel)
+{
+  return pixel == White;
+}
+bool Is_Yellow(unsigned int pixel)
+{
+  return pixel == Yellow;
+}
+bool Is_Ink(unsigned int pixel)
+{
+  return pixel != 0;
+}
 
 // The rectangles of a row's texts: a line of the default font from its top-left corner.
 Rect Text_Line(int slot, int dx, int dy, int width)

@@ -44,9 +44,15 @@ inline std::vector<Byte_Case> Text_Mode_Cases()
       {"cr_cr_lf", "\r\r\n"},
       {"lone_cr_last", "abc\r"},
       {"lone_cr_inside", "a\rb"},
-      {"cr_before_ctrl_z", "a\r\x1a" "b"},
-      {"ctrl_z_first", "\x1a" "abc\n"},
-      {"ctrl_z_middle", "ab\x1a" "cd\r\n"},
+      {"cr_before_ctrl_z",
+       "a\r\x1a"
+       "b"},
+      {"ctrl_z_first",
+       "\x1a"
+       "abc\n"},
+      {"ctrl_z_middle",
+       "ab\x1a"
+       "cd\r\n"},
       {"ctrl_z_last", "line\r\n\x1a"},
       {"nul_bytes", Bytes("a\0\r\n\0b", 6)},
       {"high_bytes", "\x82\xa0\x81\x99\r\n\x8e\x9a\n"},

@@ -141,13 +141,18 @@ TEST(Quote_Arguments, GivesBackTheSameArgumentsThroughTheTailAndTheSplit)
       // UTF-8: テスト and с end in a byte that code page 932 would take for a lead byte.
       {"l", "\xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88", "\xd1\x81", "\xd1\x81 \xd1\x81", "x"},
       // The tail skips control characters before the first argument.
-      {"l", "\x01" "a", "\x1f"},
+      {"l",
+       "\x01"
+       "a",
+       "\x1f"},
       // Program names the tail would misread: one ending in a lead-like byte (起動 in UTF-8),
       // one with a quote, one with a control character.
       {"/opt/\xe8\xb5\xb7\xe5\x8b\x95", "-w", "1"},
       {"/opt/\xe8\xb5\xb7\xe5\x8b\x95 x", "-w", "1"},
       {"/opt/a\"b", "-w", "1"},
-      {"/opt/a\x01" "b", "-w", "1"},
+      {"/opt/a\x01"
+       "b",
+       "-w", "1"},
   };
   for (const std::vector<std::string>& argv : cases) {
     std::vector<const char*> pointers;

@@ -57,8 +57,13 @@ TEST_F(Files, BinaryModesPassEveryByteUnchanged)
 
 TEST_F(Files, TextRoundTripGivesBackWhatWasWrittenUpToCtrlZ)
 {
-  Write_With("data.txt", "w", "one\ntwo\r\nthree\x1a" "four\n");
-  EXPECT_EQ("one\r\ntwo\r\r\nthree\x1a" "four\r\n", Read_Bytes("data.txt"));
+  Write_With("data.txt", "w",
+             "one\ntwo\r\nthree\x1a"
+             "four\n");
+  EXPECT_EQ(
+      "one\r\ntwo\r\r\nthree\x1a"
+      "four\r\n",
+      Read_Bytes("data.txt"));
   EXPECT_EQ("one\ntwo\r\nthree", Read_In_Blocks("data.txt", "r", 5));
 }
 
@@ -127,9 +132,14 @@ TEST_F(Files, ReadLineIsNotMovedByTheEndOfABlock)
       {"CR LF split by the block end", "ab\r\nnext\r\n", "ab\nnext\n"},
       {"a lone CR last in the block", "ab\rx\r\n", "ab\rx\n"},
       {"CR CR LF around the block end", "a\r\r\nb\r\n", "a\r\nb\n"},
-      {"Ctrl-Z in the middle of the second block", "\r\nmore\r\nend\x1a" "after\r\n",
+      {"Ctrl-Z in the middle of the second block",
+       "\r\nmore\r\nend\x1a"
+       "after\r\n",
        "\nmore\nend"},
-      {"Ctrl-Z right after a CR at the block end", "ab\r\x1a" "after\n", "ab\r"},
+      {"Ctrl-Z right after a CR at the block end",
+       "ab\r\x1a"
+       "after\n",
+       "ab\r"},
   };
   for (const Case& c : cases) {
     Write_Bytes("lines.txt", filler + c.bytes);
@@ -154,9 +164,10 @@ TEST_F(Files, ReadIntReadsLikeTheRunTimePercentD)
     int value;
     int next;  // the byte left unread after the number
   } cases[] = {
-      {"3\nabc", true, 3, '\n'},        {"  \r\n -12x", true, -12, 'x'}, {"+7", true, 7, File_End},
-      {"abc", false, 0, 'a'},           {"", false, 0, File_End},         {"-", false, 0, File_End},
-      {"007 ", true, 7, ' '},           {"2147483647", true, 2147483647, File_End},
+      {"3\nabc", true, 3, '\n'}, {"  \r\n -12x", true, -12, 'x'},
+      {"+7", true, 7, File_End}, {"abc", false, 0, 'a'},
+      {"", false, 0, File_End},  {"-", false, 0, File_End},
+      {"007 ", true, 7, ' '},    {"2147483647", true, 2147483647, File_End},
   };
   for (const Case& c : cases) {
     Write_Bytes("count.txt", c.text);

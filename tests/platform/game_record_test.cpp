@@ -29,11 +29,12 @@ TEST_F(Game_Record, KeepsEachCallWithItsArgumentsInOrder)
   Blit_Part(101, 201, 0, 0, 40, 20, 9, 1, 0);
   Paint_Rect(42, 0, 341, 120, Pack_Rgb(119, 119, 119), 0);
   Print_Text_Fmt(58, 10, 0xffffff, "%s", "100%d");
-  EXPECT_EQ((Lines{"Pack_Rgb(255, 255, 0)", "Print_Text(42, 10, \"\\x81\\x9a\", 0xffff00, 0x000000)",
-                   "Blit_Stretched(97, 50, 286, 110, 3, 0)", "Blit_Part(101, 201, 0, 0, 40, 20, 9, 1, 0)",
-                   "Pack_Rgb(119, 119, 119)", "Paint_Rect(42, 0, 341, 120, 0x777777, 0)",
-                   "Print_Text_Fmt(58, 10, 0xffffff, \"%s\") -> \"100%d\""}),
-            Game_Record_Lines());
+  EXPECT_EQ(
+      (Lines{"Pack_Rgb(255, 255, 0)", "Print_Text(42, 10, \"\\x81\\x9a\", 0xffff00, 0x000000)",
+             "Blit_Stretched(97, 50, 286, 110, 3, 0)", "Blit_Part(101, 201, 0, 0, 40, 20, 9, 1, 0)",
+             "Pack_Rgb(119, 119, 119)", "Paint_Rect(42, 0, 341, 120, 0x777777, 0)",
+             "Print_Text_Fmt(58, 10, 0xffffff, \"%s\") -> \"100%d\""}),
+      Game_Record_Lines());
   const Game_Call& last = Game_Record_Calls().back();
   EXPECT_EQ(Op_Print_Text_Fmt, last.operation);
   EXPECT_EQ("%s", last.format);
@@ -46,7 +47,10 @@ TEST_F(Game_Record, FormattedTextKeepsItsBytes)
   Print_Text_Fmt(0, 0, 0, "%02d", -5);
   Print_Text_Fmt(0, 0, 0, "%1d", 10);
   Print_Text_Fmt(0, 0, 0, "%s", "");
-  const char* expected[] = {"Now Loading...\x81\x40" "50%", "-5", "10", ""};
+  const char* expected[] = {
+      "Now Loading...\x81\x40"
+      "50%",
+      "-5", "10", ""};
   ASSERT_EQ(4u, Game_Record_Calls().size());
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(expected[i], Game_Record_Calls()[i].text) << "call " << i;

@@ -13,10 +13,19 @@ TEST(Terminal_Text, ControlCharactersShowAsQuestionMarksAndOthersStay)
     std::string shown;
   } cases[] = {
       {"plain", "data/stage.bin", "data/stage.bin"},
-      {"escape_sequence", "a\x1b]0;title\x07" "b", "a?]0;title?b"},
+      {"escape_sequence",
+       "a\x1b]0;title\x07"
+       "b",
+       "a?]0;title?b"},
       {"line_ends", "x\r\ny", "x??y"},
-      {"delete", "a\x7f" "b", "a?b"},
-      {"c1_control", "a\xc2\x9b" "2J", "a??2J"},
+      {"delete",
+       "a\x7f"
+       "b",
+       "a?b"},
+      {"c1_control",
+       "a\xc2\x9b"
+       "2J",
+       "a??2J"},
       {"japanese", "\xe3\x83\x80\xe3\x82\xa6\xc2\xa9", "\xe3\x83\x80\xe3\x82\xa6\xc2\xa9"},
       {"lone_c2_last", "a\xc2", "a\xc2"},
   };

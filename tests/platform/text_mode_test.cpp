@@ -52,7 +52,11 @@ TEST(Text_Mode, WritingTurnsEveryLfIntoCrLfAndNothingElse)
       {"lf", "\n", "\r\n"},
       {"cr_lf", "\r\n", "\r\r\n"},
       {"cr", "\r", "\r"},
-      {"ctrl_z", "a\x1a" "b\n", "a\x1a" "b\r\n"},
+      {"ctrl_z",
+       "a\x1a"
+       "b\n",
+       "a\x1a"
+       "b\r\n"},
       {"two_lf", "\n\n", "\r\n\r\n"},
   };
   for (const Rule& rule : rules) {
@@ -69,8 +73,14 @@ TEST(Text_Mode, ReadingJoinsCrLfKeepsOtherCrAndStopsAtCtrlZ)
       {"cr_cr_lf", "\r\r\n", "\r\n"},
       {"lone_cr_last", "ab\r", "ab\r"},
       {"cr_then_byte", "a\rb", "a\rb"},
-      {"ctrl_z_first", "\x1a" "abc", ""},
-      {"ctrl_z_middle", "ab\x1a" "cd", "ab"},
+      {"ctrl_z_first",
+       "\x1a"
+       "abc",
+       ""},
+      {"ctrl_z_middle",
+       "ab\x1a"
+       "cd",
+       "ab"},
       {"cr_before_ctrl_z", "a\r\x1a\n", "a\r"},
       {"cr_cr_cr_lf", "\r\r\r\n", "\r\r\n"},
   };

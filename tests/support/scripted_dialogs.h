@@ -8,7 +8,7 @@
 
 struct Shown_Box {
   Window_Handle owner;
-  std::string text;     // code page 932 bytes, as passed
+  std::string text;  // code page 932 bytes, as passed
   std::string caption;
   unsigned style;
 };

@@ -23,9 +23,9 @@
 #include "platform/sockets.h"
 
 enum class Reply_End {
-  Close,  // an orderly close after the bytes
-  Reset,  // a reset after the bytes: the client's next receive fails
-  Stall,  // the connection stays open, silent, until the client closes it or the server stops
+  Close,    // an orderly close after the bytes
+  Reset,    // a reset after the bytes: the client's next receive fails
+  Stall,    // the connection stays open, silent, until the client closes it or the server stops
   Endless,  // `repeated` is sent again and again, until the client goes away or the server stops
 };
 
@@ -42,7 +42,7 @@ struct Scripted_Reply {
 };
 
 // The usual replies.
-Scripted_Reply Answer(const std::string& bytes);  // answer and close
+Scripted_Reply Answer(const std::string& bytes);            // answer and close
 Scripted_Reply Close_Early(const std::string& bytes = "");  // the same, meant as a cut reply
 Scripted_Reply Reset_After(const std::string& bytes);
 Scripted_Reply Stall_After(const std::string& bytes);

@@ -8,12 +8,12 @@
 #include "platform/shell.h"
 
 struct Shell_Call {
-  bool default_verb;      // the verb was null
+  bool default_verb;  // the verb was null
   std::string verb;
   std::string file;
-  bool no_parameters;     // the parameters were null
+  bool no_parameters;  // the parameters were null
   std::string parameters;
-  size_t boxes_before;    // message boxes shown before this call, to pin the order of both
+  size_t boxes_before;  // message boxes shown before this call, to pin the order of both
 };
 
 void Shell_Reset();

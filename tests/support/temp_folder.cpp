@@ -21,9 +21,8 @@ void Temp_Folder_Test::Enter_Fresh_Folder(const std::string& parent)
   std::random_device seed;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::path(parent) /
-                         ("brenmoor-" + std::string(info->name()).substr(0, 40) + "-" +
-                          std::to_string(seed() % 1000000));
+    fs::path candidate = fs::path(parent) / ("brenmoor-" + std::string(info->name()).substr(0, 40) +
+                                             "-" + std::to_string(seed() % 1000000));
     std::error_code error;
     if (fs::create_directory(candidate, error)) {
       folder_ = candidate.string();

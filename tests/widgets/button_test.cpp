@@ -33,8 +33,8 @@ TEST_F(Button, HoverIsStrictOnAllFourEdges)
     int px, py;
     bool hovered;
   } const cases[] = {
-      {100, 60, false}, {120, 50, false}, {101, 51, true},  {139, 69, true},
-      {140, 60, false}, {120, 70, false}, {120, 60, true},  {99, 60, false},
+      {100, 60, false}, {120, 50, false}, {101, 51, true}, {139, 69, true},
+      {140, 60, false}, {120, 70, false}, {120, 60, true}, {99, 60, false},
   };
   button.Set_Up(100, 50, 40, 20, 1, "OK");
   for (const Case& c : cases) {
@@ -81,7 +81,8 @@ TEST_F(Button, TooNarrowOrTooLowIsNeverHovered)
     for (int px = 8; px <= 32; ++px) {
       for (int py = 8; py <= 32; ++py) {
         Pointer_At(px, py, 0x10, 0);
-        ASSERT_FALSE(button.Is_Hovered()) << size[0] << "x" << size[1] << " at " << px << ", " << py;
+        ASSERT_FALSE(button.Is_Hovered())
+            << size[0] << "x" << size[1] << " at " << px << ", " << py;
         ASSERT_FALSE(button.Is_Clicked());
       }
     }

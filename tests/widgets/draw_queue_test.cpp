@@ -38,15 +38,15 @@ TEST_F(Queue_Draw, VisibilityIncludesTheScreensEnds)
     double scale, sx;
     bool queued;
   } const cases[] = {
-      {0, 0, 0, true},       {0, 0, 640, true},       {0, 0, -0.5, false},  {0, 0, 640.5, false},
-      {10, 0, 0, true},      {10, 2, -20, true},      {10, 2, 660, true},   {10, 2, -20.5, false},
-      {10, 2, 660.5, false}, {10, -1, 320, false},    {10, -0.001, 0, false},
+      {0, 0, 0, true},       {0, 0, 640, true},    {0, 0, -0.5, false},    {0, 0, 640.5, false},
+      {10, 0, 0, true},      {10, 2, -20, true},   {10, 2, 660, true},     {10, 2, -20.5, false},
+      {10, 2, 660.5, false}, {10, -1, 320, false}, {10, -0.001, 0, false},
   };
   for (const Case& c : cases) {
     table.width = c.width;
     sprite.scale = c.scale;
-    EXPECT_EQ(c.queued, Queued(c.sx)) << "width " << c.width << " scale " << c.scale << " sx "
-                                      << c.sx;
+    EXPECT_EQ(c.queued, Queued(c.sx))
+        << "width " << c.width << " scale " << c.scale << " sx " << c.sx;
   }
 }
 
@@ -192,8 +192,8 @@ TEST_F(Queue_Draw, EdgeVisibilityRoundsToDouble)
   for (const Case& c : cases) {
     table.width = c.width;
     sprite.scale = c.scale;
-    EXPECT_EQ(c.queued, Queued(c.sx)) << "width " << c.width << " scale " << c.scale << " sx "
-                                      << c.sx;
+    EXPECT_EQ(c.queued, Queued(c.sx))
+        << "width " << c.width << " scale " << c.scale << " sx " << c.sx;
   }
 }
 

@@ -73,7 +73,7 @@ TEST_F(List_Row, SlotGeometry)
 {
   struct Case {
     int slot, x, y;
-  } const cases[] = {{0, 42, 0},    {1, 42, 120},  {2, 42, 240},  {3, 42, 360}, {4, 341, 0},
+  } const cases[] = {{0, 42, 0},    {1, 42, 120},  {2, 42, 240},  {3, 42, 360},   {4, 341, 0},
                      {5, 341, 120}, {6, 341, 240}, {7, 341, 360}, {-1, 42, -120}, {8, 640, 0}};
   for (const Case& c : cases) {
     row.Assign(c.slot, &entry);
@@ -113,11 +113,11 @@ TEST_F(List_Row, DrawsStarLinesStatusAndFrame)
   extra.starred = true;
   entry.extra = &extra;
   row.Assign(0, &entry);
-  EXPECT_EQ((Lines{Yellow, "Print_Text(42, 10, \"\\x81\\x9a\", 0xffff00, 0x000000)",
-                   White, "Print_Text_Fmt(58, 10, 0xffffff, \"%s\") -> \"Forest\"",
-                   White, "Print_Text_Fmt(58, 30, 0xffffff, \"%s\") -> \"A long way\"",
-                   White, "Print_Text(42, 50, \"Now Loading...\\x81@0%\", 0xffffff, 0x000000)",
-                   Grey, "Paint_Rect(42, 0, 341, 120, 0x777777, 0)"}),
+  EXPECT_EQ((Lines{Yellow, "Print_Text(42, 10, \"\\x81\\x9a\", 0xffff00, 0x000000)", White,
+                   "Print_Text_Fmt(58, 10, 0xffffff, \"%s\") -> \"Forest\"", White,
+                   "Print_Text_Fmt(58, 30, 0xffffff, \"%s\") -> \"A long way\"", White,
+                   "Print_Text(42, 50, \"Now Loading...\\x81@0%\", 0xffffff, 0x000000)", Grey,
+                   "Paint_Rect(42, 0, 341, 120, 0x777777, 0)"}),
             Drawn());
 }
 
@@ -141,9 +141,9 @@ TEST_F(List_Row, EmptyRowShowsOnlyAGreyFrame)
   row.Assign(4, nullptr);
   EXPECT_FALSE(row.Is_Enabled());
   Pointer_At(400, 60);
-  EXPECT_EQ((Lines{White, "Print_Text_Fmt(357, 30, 0xffffff, \"%s\") -> \"\"",
-                   White, "Print_Text(341, 50, \"\", 0xffffff, 0x000000)",
-                   Grey, "Paint_Rect(341, 0, 640, 120, 0x777777, 0)"}),
+  EXPECT_EQ((Lines{White, "Print_Text_Fmt(357, 30, 0xffffff, \"%s\") -> \"\"", White,
+                   "Print_Text(341, 50, \"\", 0xffffff, 0x000000)", Grey,
+                   "Paint_Rect(341, 0, 640, 120, 0x777777, 0)"}),
             Drawn());
 }
 
@@ -153,8 +153,11 @@ TEST_F(List_Row, FrameFollowsTheStrictHover)
   struct Case {
     int px, py;
     const char* frame;
-  } const cases[] = {{100, 60, "0xffff00"}, {42, 60, "0x777777"}, {100, 0, "0x777777"},
-                     {43, 1, "0xffff00"},   {341, 60, "0x777777"}};
+  } const cases[] = {{100, 60, "0xffff00"},
+                     {42, 60, "0x777777"},
+                     {100, 0, "0x777777"},
+                     {43, 1, "0xffff00"},
+                     {341, 60, "0x777777"}};
   for (const Case& c : cases) {
     Pointer_At(c.px, c.py);
     EXPECT_EQ(std::string("Paint_Rect(42, 0, 341, 120, ") + c.frame + ", 0)", Drawn().back())
@@ -186,8 +189,8 @@ TEST_F(List_Row, LineOneFallsBackToStageNumberOrCustomName)
     Set_Texts(c.title, "", c.path);
     entry.number = c.number;
     row.Assign(0, &entry);
-    EXPECT_EQ(c.shown, Line_Text(10)) << "title " << c.title << " number " << c.number
-                                      << " path " << c.path;
+    EXPECT_EQ(c.shown, Line_Text(10))
+        << "title " << c.title << " number " << c.number << " path " << c.path;
   }
 }
 
@@ -246,11 +249,11 @@ TEST_F(List_Row, ErrorCodeDisablesAndReplacesTheTexts)
   EXPECT_FALSE(row.Is_Enabled());
   row.progress = 40;
   Pointer_At(100, 60);
-  EXPECT_EQ((Lines{Yellow, "Print_Text(42, 10, \"\\x81\\x9a\", 0xffff00, 0x000000)",
-                   White, "Print_Text_Fmt(58, 10, 0xffffff, \"%s\") -> \"forest\"",
-                   White, "Print_Text_Fmt(58, 30, 0xffffff, \"%s\") -> \"\"",
-                   White, "Print_Text(42, 50, \"DATA ERROR - 7\", 0xffffff, 0x000000)",
-                   Grey, "Paint_Rect(42, 0, 341, 120, 0x777777, 0)"}),
+  EXPECT_EQ((Lines{Yellow, "Print_Text(42, 10, \"\\x81\\x9a\", 0xffff00, 0x000000)", White,
+                   "Print_Text_Fmt(58, 10, 0xffffff, \"%s\") -> \"forest\"", White,
+                   "Print_Text_Fmt(58, 30, 0xffffff, \"%s\") -> \"\"", White,
+                   "Print_Text(42, 50, \"DATA ERROR - 7\", 0xffffff, 0x000000)", Grey,
+                   "Paint_Rect(42, 0, 341, 120, 0x777777, 0)"}),
             Drawn());
   row.preview_ready = true;
   EXPECT_EQ("<none>", Status_Text());

@@ -44,7 +44,8 @@ protected:
     Page_Cursor = 0;
   }
   // Fills the table with entries of these numbers; a custom entry takes its path from paths.
-  void Use_Entries(std::initializer_list<int> numbers, std::initializer_list<const char*> paths = {})
+  void Use_Entries(std::initializer_list<int> numbers,
+                   std::initializer_list<const char*> paths = {})
   {
     int i = 0;
     const char* const* path = paths.begin();
@@ -86,8 +87,8 @@ TEST_F(Stage_List, PageClamps)
   struct Case {
     int page_count, current, delta, page;
   } const cases[] = {
-      {3, 2, 5, 2}, {3, 2, -9, 0}, {3, 0, 1, 1}, {0, 0, 0, -1}, {0, 0, -1, 0}, {3, -1, 1, 0},
-      {1, 0, INT_MAX, 0}, {3, 2, INT_MIN, 0},
+      {3, 2, 5, 2},  {3, 2, -9, 0}, {3, 0, 1, 1},       {0, 0, 0, -1},
+      {0, 0, -1, 0}, {3, -1, 1, 0}, {1, 0, INT_MAX, 0}, {3, 2, INT_MIN, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.page, Clamp_Page(c.current, c.delta, c.page_count))

@@ -79,16 +79,27 @@ TEST_F(Sprite, SetEffectsStoresTheFourthTwice)
 TEST_F(Sprite, RowOfDurationDIsShownForDPlusOneFrames)
 {
   Use_Rows({{2, "a"}, {0, "b"}, {1, "c"}});
-  Expect_Trace({{0, 1, false}, {0, 2, false}, {1, 0, false}, {2, 0, false}, {2, 1, false},
-                {0, 0, true}, {0, 1, false}});
+  Expect_Trace({{0, 1, false},
+                {0, 2, false},
+                {1, 0, false},
+                {2, 0, false},
+                {2, 1, false},
+                {0, 0, true},
+                {0, 1, false}});
 }
 
 TEST_F(Sprite, PlayOnceStaysOnTheLastRow)
 {
   Use_Rows({{2, "a"}, {0, "b"}, {1, "c"}});
   sprite.play_once = true;
-  Expect_Trace({{0, 1, false}, {0, 2, false}, {1, 0, false}, {2, 0, false}, {2, 1, false},
-                {2, 0, true}, {2, 1, false}, {2, 0, true}});
+  Expect_Trace({{0, 1, false},
+                {0, 2, false},
+                {1, 0, false},
+                {2, 0, false},
+                {2, 1, false},
+                {2, 0, true},
+                {2, 1, false},
+                {2, 0, true}});
 }
 
 TEST_F(Sprite, NameIsMatchedAsAPrefix)

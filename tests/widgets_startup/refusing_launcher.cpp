@@ -40,8 +40,8 @@ extern "C" int PLATFORM_ENTRY_CALL WinMain(Instance_Handle, Instance_Handle, cha
     failures += Fail("the drive check took a CD-ROM drive");
   }
   const std::vector<Shown_Box>& shown = Dialogs_Shown();
-  if (shown.size() != 1 || shown[0].text != Text_Drive_Cdrom ||
-      shown[0].caption != Caption_Error || shown[0].style != Box_Style_Ok) {
+  if (shown.size() != 1 || shown[0].text != Text_Drive_Cdrom || shown[0].caption != Caption_Error ||
+      shown[0].style != Box_Style_Ok) {
     failures += Fail("the refusal is not the one CD-ROM box");
   }
   if (!Shell_Calls().empty()) {

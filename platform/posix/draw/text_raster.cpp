@@ -56,8 +56,7 @@ bool Find_Font_File(char* path, size_t size, int* index)
     if (match != nullptr && Has_Needed_Chars(match) &&
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
         FcPatternGetInteger(match, FC_INDEX, 0, index) == FcResultMatch) {
-      found = std::snprintf(path, size, "%s", reinterpret_cast<const char*>(file)) <
-              (int)size;
+      found = std::snprintf(path, size, "%s", reinterpret_cast<const char*>(file)) < (int)size;
     }
     if (match != nullptr) {
       FcPatternDestroy(match);

@@ -64,8 +64,13 @@ TEST_F(Graphs, OffscreenGraphicsAreNewBlackSurfacesOfTheirSize)
 
 TEST_F(Graphs, NoOffscreenForSizesItCannotHave)
 {
-  const int sizes[][2] = {{0, 10}, {10, 0}, {-1, 10}, {10, -76}, {Max_Graph_Side + 1, 1},
-                          {1, Max_Graph_Side + 1}, {-2147483647 - 1, 5}};
+  const int sizes[][2] = {{0, 10},
+                          {10, 0},
+                          {-1, 10},
+                          {10, -76},
+                          {Max_Graph_Side + 1, 1},
+                          {1, Max_Graph_Side + 1},
+                          {-2147483647 - 1, 5}};
   for (const auto& size : sizes) {
     EXPECT_EQ(-1, New_Offscreen(size[0], size[1], 0)) << size[0] << " x " << size[1];
   }

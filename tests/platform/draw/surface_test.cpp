@@ -78,10 +78,20 @@ struct Rect_Case {
 };
 
 const Rect_Case Rect_Cases[] = {
-    {2, 3, 7, 6},       {-4, -4, 3, 2},      {5, 4, 40, 40},     {-10, 2, -1, 5},
-    {12, 2, 20, 5},     {2, -9, 5, 0},       {2, 8, 5, 30},      {3, 3, 3, 6},
-    {6, 2, 2, 5},       {0, 0, 12, 8},       {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-    {INT_MAX - 1, 0, INT_MAX, 8},            {4, 2, 5, 7},       {1, 1, 11, 2},
+    {2, 3, 7, 6},
+    {-4, -4, 3, 2},
+    {5, 4, 40, 40},
+    {-10, 2, -1, 5},
+    {12, 2, 20, 5},
+    {2, -9, 5, 0},
+    {2, 8, 5, 30},
+    {3, 3, 3, 6},
+    {6, 2, 2, 5},
+    {0, 0, 12, 8},
+    {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+    {INT_MAX - 1, 0, INT_MAX, 8},
+    {4, 2, 5, 7},
+    {1, 1, 11, 2},
 };
 
 TEST(Surface, FilledRectangleCoversExactlyItsClippedArea)
@@ -89,9 +99,10 @@ TEST(Surface, FilledRectangleCoversExactlyItsClippedArea)
   for (const Rect_Case& c : Rect_Cases) {
     Canvas canvas(12, 8, Back);
     Fill_Rect(&canvas.surface, c.x1, c.y1, c.x2, c.y2, 0xFF0000);
-    Expect_Pixels(canvas, [&](int x, int y) {
-      return Inside(x, y, c.x1, c.y1, c.x2, c.y2) ? 0xFF0000u : Back;
-    }, Name("rect", c.x1, c.y1, c.x2, c.y2));
+    Expect_Pixels(
+        canvas,
+        [&](int x, int y) { return Inside(x, y, c.x1, c.y1, c.x2, c.y2) ? 0xFF0000u : Back; },
+        Name("rect", c.x1, c.y1, c.x2, c.y2));
   }
 }
 
@@ -100,12 +111,15 @@ TEST(Surface, OutlineIsTheBorderInsideTheRectangle)
   for (const Rect_Case& c : Rect_Cases) {
     Canvas canvas(12, 8, Back);
     Outline_Rect(&canvas.surface, c.x1, c.y1, c.x2, c.y2, 0x00FF00);
-    Expect_Pixels(canvas, [&](int x, int y) {
-      bool border = Inside(x, y, c.x1, c.y1, c.x2, c.y2) &&
-                    (x == c.x1 || y == c.y1 || x == (long long)c.x2 - 1 ||
-                     y == (long long)c.y2 - 1);
-      return border ? 0x00FF00u : Back;
-    }, Name("outline", c.x1, c.y1, c.x2, c.y2));
+    Expect_Pixels(
+        canvas,
+        [&](int x, int y) {
+          bool border =
+              Inside(x, y, c.x1, c.y1, c.x2, c.y2) &&
+              (x == c.x1 || y == c.y1 || x == (long long)c.x2 - 1 || y == (long long)c.y2 - 1);
+          return border ? 0x00FF00u : Back;
+        },
+        Name("outline", c.x1, c.y1, c.x2, c.y2));
   }
 }
 
@@ -114,23 +128,30 @@ TEST(Surface, StretchScalesEachSourcePixelIntoItsBlock)
   Canvas source = Pattern(3, 2);
   Canvas canvas(10, 8, Back);
   Stretch_Surface(&canvas.surface, 2, 1, 8, 5, source.surface, false);
-  Expect_Pixels(canvas, [&](int x, int y) {
-    return Inside(x, y, 2, 1, 8, 5) ? source.At((x - 2) / 2, (y - 1) / 2) : Back;
-  }, "3 x 2 to 6 x 4");
+  Expect_Pixels(
+      canvas,
+      [&](int x, int y) {
+        return Inside(x, y, 2, 1, 8, 5) ? source.At((x - 2) / 2, (y - 1) / 2) : Back;
+      },
+      "3 x 2 to 6 x 4");
 }
 
 TEST(Surface, StretchFillsExactlyTheRectangleWhateverItsSize)
 {
   // The list's preview: 189 x 76 squeezed into 189 x 60, and rectangles cut by every edge.
   Canvas source(189, 76, 0x336699);
-  const Rect_Case cases[] = {{1, 2, 190, 62}, {-50, -20, 100, 30}, {150, 40, 400, 90},
-                             {5, 5, 5, 50}, {INT_MIN, 0, INT_MAX, 3}};
+  const Rect_Case cases[] = {{1, 2, 190, 62},
+                             {-50, -20, 100, 30},
+                             {150, 40, 400, 90},
+                             {5, 5, 5, 50},
+                             {INT_MIN, 0, INT_MAX, 3}};
   for (const Rect_Case& c : cases) {
     Canvas canvas(200, 70, Back);
     Stretch_Surface(&canvas.surface, c.x1, c.y1, c.x2, c.y2, source.surface, false);
-    Expect_Pixels(canvas, [&](int x, int y) {
-      return Inside(x, y, c.x1, c.y1, c.x2, c.y2) ? 0x336699u : Back;
-    }, Name("stretch", c.x1, c.y1, c.x2, c.y2));
+    Expect_Pixels(
+        canvas,
+        [&](int x, int y) { return Inside(x, y, c.x1, c.y1, c.x2, c.y2) ? 0x336699u : Back; },
+        Name("stretch", c.x1, c.y1, c.x2, c.y2));
   }
 }
 
@@ -139,8 +160,8 @@ TEST(Surface, TransparentStretchKeepsTheTargetUnderBlackPixels)
   Canvas source = Pattern(4, 4);
   Canvas canvas(4, 4, Back);
   Stretch_Surface(&canvas.surface, 0, 0, 4, 4, source.surface, true);
-  Expect_Pixels(canvas, [&](int x, int y) { return x == y ? Back : source.At(x, y); },
-                "transparent");
+  Expect_Pixels(
+      canvas, [&](int x, int y) { return x == y ? Back : source.At(x, y); }, "transparent");
 }
 
 struct Part_Case {
@@ -168,12 +189,18 @@ Colour Part_Pixel(const Part_Case& c, const Canvas& source, int tx, int ty)
 TEST(Surface, PartCopiesOnlyPixelsInsideBothSurfaces)
 {
   const Part_Case cases[] = {
-      {2, 1, 0, 0, 5, 4, false, false},  {2, 1, 0, 0, 5, 4, true, false},
-      {2, 1, 1, 1, 3, 3, false, true},   {2, 1, 1, 1, 3, 3, true, true},
-      {-2, -1, 0, 0, 5, 4, false, false}, {7, 5, 0, 0, 5, 4, false, true},
-      {1, 1, -2, -1, 5, 4, false, false}, {1, 1, -2, -1, 5, 4, false, true},
-      {1, 1, 3, 2, 6, 6, false, true},   {0, 0, 0, 0, 0, 4, false, false},
-      {0, 0, 0, 0, -3, 4, false, false}, {INT_MIN, INT_MIN, 0, 0, INT_MAX, INT_MAX, false, false},
+      {2, 1, 0, 0, 5, 4, false, false},
+      {2, 1, 0, 0, 5, 4, true, false},
+      {2, 1, 1, 1, 3, 3, false, true},
+      {2, 1, 1, 1, 3, 3, true, true},
+      {-2, -1, 0, 0, 5, 4, false, false},
+      {7, 5, 0, 0, 5, 4, false, true},
+      {1, 1, -2, -1, 5, 4, false, false},
+      {1, 1, -2, -1, 5, 4, false, true},
+      {1, 1, 3, 2, 6, 6, false, true},
+      {0, 0, 0, 0, 0, 4, false, false},
+      {0, 0, 0, 0, -3, 4, false, false},
+      {INT_MIN, INT_MIN, 0, 0, INT_MAX, INT_MAX, false, false},
       {0, 0, INT_MIN, INT_MIN, INT_MAX, INT_MAX, false, true},
       {INT_MAX, 0, 0, 0, 5, 4, false, false},
   };
@@ -182,10 +209,11 @@ TEST(Surface, PartCopiesOnlyPixelsInsideBothSurfaces)
     Canvas canvas(9, 7, Back);
     Copy_Part(&canvas.surface, c.x, c.y, source.surface, c.src_x, c.src_y, c.width, c.height,
               c.transparent, c.mirrored);
-    Expect_Pixels(canvas, [&](int x, int y) { return Part_Pixel(c, source, x, y); },
-                  Name(c.mirrored ? "mirrored part at" : "part at", c.x, c.y, c.src_x,
-                       c.src_y) + " size " + std::to_string(c.width) + "x" +
-                      std::to_string(c.height) + (c.transparent ? " transparent" : ""));
+    Expect_Pixels(
+        canvas, [&](int x, int y) { return Part_Pixel(c, source, x, y); },
+        Name(c.mirrored ? "mirrored part at" : "part at", c.x, c.y, c.src_x, c.src_y) + " size " +
+            std::to_string(c.width) + "x" + std::to_string(c.height) +
+            (c.transparent ? " transparent" : ""));
   }
 }
 

@@ -17,10 +17,12 @@ const Colour White = 0xFFFFFF;
 const Colour Grey = 0x777777;
 
 // Code page 932 bytes.
-const char Star[] = "\x81\x9A";                       // ★
-const char Full_Width_Space[] = "\x81\x40";           // the ideographic space
-const char Nihon[] = "\x93\xFA\x96\x7B";              // 日本
-const char Loading[] = "Now Loading...\x81\x40" "50%";  // Now Loading...　50%
+const char Star[] = "\x81\x9A";              // ★
+const char Full_Width_Space[] = "\x81\x40";  // the ideographic space
+const char Nihon[] = "\x93\xFA\x96\x7B";     // 日本
+const char Loading[] =
+    "Now Loading...\x81\x40"
+    "50%";  // Now Loading...　50%
 
 struct Box {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // inclusive
@@ -97,10 +99,16 @@ TEST_F(Text, FullWidthSpaceDrawsNothingAndTakesAFullWidthCell)
   ASSERT_EQ(0, Print_Text(10, 10, Full_Width_Space, White, 0));
   EXPECT_EQ(0, Ink(0).count);
 
-  Print_Text(10, 10, "A" "B", White, 0);
+  Print_Text(10, 10,
+             "A"
+             "B",
+             White, 0);
   Box plain = Ink(0);
   Reset_Graphics();
-  Print_Text(10, 10, "A\x81\x40" "B", White, 0);
+  Print_Text(10, 10,
+             "A\x81\x40"
+             "B",
+             White, 0);
   Box spaced = Ink(0);
   EXPECT_EQ(plain.right + 16, spaced.right);
   EXPECT_EQ(plain.left, spaced.left);
@@ -178,8 +186,8 @@ TEST_F(Text, BytesThatAreNoCharacterStillDraw)
 
 TEST_F(Text, TextIsClippedAtEverySurfaceEdge)
 {
-  const int places[][2] = {{-8, 5}, {630, 5}, {5, -10}, {5, 470}, {-20, -12}, {620, 472},
-                           {INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MIN}, {0, INT_MAX}};
+  const int places[][2] = {{-8, 5},    {630, 5},     {5, -10},     {5, 470},     {-20, -12},
+                           {620, 472}, {INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MIN}, {0, INT_MAX}};
   for (const auto& place : places) {
     Reset_Graphics();
     EXPECT_EQ(0, Print_Text(place[0], place[1], Nihon, White, Pack_Rgb(255, 0, 0)));

@@ -19,8 +19,8 @@ namespace {
 const int Wait_Ms = 10000;  // only a box that hangs waits this long
 
 struct Box_Run {
-  int answer = -1;      // the box's answer; -1 when the child did not end by itself
-  std::string screen;   // everything the terminal showed, typed echoes included
+  int answer = -1;     // the box's answer; -1 when the child did not end by itself
+  std::string screen;  // everything the terminal showed, typed echoes included
 };
 
 // What the box prints before it reads an answer.
@@ -102,12 +102,16 @@ TEST(Message_Box_Prompt, AsksAgainUntilAnAnswerItKnows)
     int answer;
   } cases[] = {
       {"unknown, then yes", Box_Style_Yes_No, {"x\n", "y\n"}, Box_Answer_Yes},
-      {"empty, unknown, then no after blanks", Box_Style_Yes_No, {"\n", "maybe\n", " \tN\n"},
+      {"empty, unknown, then no after blanks",
+       Box_Style_Yes_No,
+       {"\n", "maybe\n", " \tN\n"},
        Box_Answer_No},
       {"the first byte decides", Box_Style_Yes_No, {"Yes please\n"}, Box_Answer_Yes},
       {"no", Box_Style_Yes_No, {"n\n"}, Box_Answer_No},
       {"capital yes", Box_Style_Yes_No, {"Y\n"}, Box_Answer_Yes},
-      {"unknown, then the end of input", Box_Style_Yes_No, {"x\n", end_of_input},
+      {"unknown, then the end of input",
+       Box_Style_Yes_No,
+       {"x\n", end_of_input},
        Box_Answer_Failed},
       {"any line closes an OK box", Box_Style_Ok, {"x\n"}, Box_Answer_Ok},
   };
