@@ -76,6 +76,8 @@ done
 # property counts as a failure.
 echo "== fuzz targets, 10 s each"
 scripts/fuzz.sh --all 10 || failed=$((failed + 1))
+# The layout of the sources, as .clang-format says.
+scripts/format.sh || failed=$((failed + 1))
 
 verdict=0
 [[ $failed -eq 0 ]] || verdict=1
