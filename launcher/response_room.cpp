@@ -1,4 +1,4 @@
-// The free-space budget of a response whose length is not known.
+// The free-space budget of a response as it is received.
 #include "launcher/response_room.h"
 
 #include "platform/disk_space.h"
